@@ -78,8 +78,8 @@ def app_icon():
             circle(0, 0, 98, "#e6f9ff", 0),
             path("M-128 58Q-60 34 0 62T128 50V76A52 52 0 0 1 76 128H-76A52 52 0 0 1-128 76Z", "#f7cf7f", 0),
             path("M-126 90Q0 72 126 90A52 52 0 0 1 76 128H-76A52 52 0 0 1-126 90Z", "#e0a862", 0),
-            at(-62, 82, box(), 0.85), at(66, 104, mirrored(lark()), 1.05),
-            at(-2, 2, dummy("flail", RED, line=2.6), 1.7, 16)]
+            at(70, 86, box(), 0.85), at(74, 61, mirrored(lark()), 0.9),
+            at(-32, 30, dummy("cheer", RED, line=2.6), 1.9, -4)]
 
 
 def draw():
