@@ -136,7 +136,8 @@ def shotgun():
         return mix(noise("band", pitch, 0.016, 0.26, 2, attack=0.012), after(0.02, ring(pitch, (1, 1.6), 0.01, 0.22)))
 
     spray = noise("low", glide(8000, 1200, 0.06), 0.07, 0.7)
-    return mix(driven(mix(gunshot(62, 520, 0.06, 0.14), spray), 1.5), after(0.36, clack(1400)), after(0.48, clack(2000)))
+    return mix(driven(mix(gunshot(62, 520, 0.06, 0.14), spray), 1.5), after(0.36, clack(1400)),
+               after(0.48, clack(2000)))
 
 
 def crossbow():
@@ -146,7 +147,8 @@ def crossbow():
 
 
 def laser():
-    beam = mix(tone(glide(3000, 260, 0.055), 0.065, 1, (1, 0.3, 0.35, 0, 0.15)), tone(glide(3150, 275, 0.06), 0.06, 0.5))
+    beam = mix(tone(glide(3000, 260, 0.055), 0.065, 1, (1, 0.3, 0.35, 0, 0.15)),
+               tone(glide(3150, 275, 0.06), 0.06, 0.5))
     return mix(noise("high", 5000, 0.006, 0.5), beam, tone(glide(300, 110, 0.02), 0.03, 0.5),
                after(0.11, normalised(beam, 0.2)))
 
@@ -173,7 +175,8 @@ def one_ton():
 
 def coin():
     chime = (1, 0.25, 0.12)
-    return mix(noise("high", 7000, 0.003, 0.25), tone(1175, 0.03, 0.7, chime), after(0.045, tone(1568, 0.03, 0.8, chime)),
+    return mix(noise("high", 7000, 0.003, 0.25), tone(1175, 0.03, 0.7, chime),
+               after(0.045, tone(1568, 0.03, 0.8, chime)),
                after(0.09, mix(tone(2349, 0.08, 1, chime), tone(2358, 0.09, 0.25))))
 
 

@@ -83,7 +83,8 @@ def near_dunes():
 
 
 def pebble(x, y, size, tone):
-    return [ellipse(x, y, size, size * 0.68, tone.shade, 0), ellipse(x - 0.5, y - 1, size * 0.85, size / 2, tone.base, 0)]
+    return [ellipse(x, y, size, size * 0.68, tone.shade, 0),
+            ellipse(x - 0.5, y - 1, size * 0.85, size / 2, tone.base, 0)]
 
 
 def ground():
@@ -138,7 +139,8 @@ def sign():
 
 def sandcastle():
     def tower(x, height):
-        return at(x, -height, [path(f"M-12 0h6v5h3v-5h6v5h3v-5h6v12l-2 3L13 {height + 4}H-13L-10 15l-2-3Z", "#e9bd7c", 0),
+        return at(x, -height,
+                  [path(f"M-12 0h6v5h3v-5h6v5h3v-5h6v12l-2 3L13 {height + 4}H-13L-10 15l-2-3Z", "#e9bd7c", 0),
                                path(f"M6 0h6v12l-2 3L13 {height + 4}H6Z", "#d9a86c", 0),
                                rect(-4, 16, 5, 9, "#c2905f", 2.5, 0)])
 

@@ -45,7 +45,8 @@ def cube(x, y, tone):
 
 def bar(tone, width, end, middle=""):
     return at(0, 0, [rect(-28, -width / 2, 56, width, tone.base, 1, LINE),
-                     stroke(f"M-22 {2.6 - width / 2}H22", tone.light, 2), middle, at(-28, 0, end), at(28, 0, end)], 1, -45)
+                     stroke(f"M-22 {2.6 - width / 2}H22", tone.light, 2), middle, at(-28, 0, end), at(28, 0, end)], 1,
+                     -45)
 
 
 def flag(field, shapes):
@@ -64,7 +65,8 @@ def categories():
         "explosives": [[chunky(slab(x - 7, -12, 14, 40, 4), RED) for x in (-16, 16, 0)],
                        rect(-24, 3, 48, 9, CREAM.base, 1, LINE), tube("M0-17Q1-28 13-24", CREAM.base, 2.5, 2.2),
                        at(20, -24, path(burst(10, 5, 7), YELLOW.base))],
-        "chemicals": [chunky(flask, ICE), path("M-14 2Q-6-2 0 2T15 3L25 19Q28 28 19 28H-19Q-28 28-25 19Z", LIME.base, 0),
+        "chemicals": [chunky(flask, ICE),
+                      path("M-14 2Q-6-2 0 2T15 3L25 19Q28 28 19 28H-19Q-28 28-25 19Z", LIME.base, 0),
                       circle(-8, 17, 4, LIME.light, 0), circle(7, 11, 3, PAPER, 0), circle(1, -8, 2.5, LIME.shade, 0),
                       chunky("M-10-26H10", WHITE, 5)],
         "light_vehicles": [chunky("M-32 13V0Q-32-4-24-4L-16-19H7L18-4Q32-3 32 5V13Z", RED),
@@ -79,7 +81,8 @@ def categories():
         "blocks": [cube(-15, 15, BLUE), cube(15, 15, RED), cube(0, -14, LIME)],
         "nature": [chunky("M-8 28Q-3 20-4 4H4Q3 20 8 28Z", WOOD),
                    chunky(disc(-15, -1, 13) + disc(15, -1, 13) + disc(0, -13, 16) + disc(0, 2, 11), GREEN),
-                   shine("M-9-17Q-7-24 0-25", GREEN.light), circle(13, -4, 3, RED.base, 0), circle(-13, 1, 3, RED.base, 0)],
+                   shine("M-9-17Q-7-24 0-25", GREEN.light), circle(13, -4, 3, RED.base, 0),
+                   circle(-13, 1, 3, RED.base, 0)],
         "seasonal": pumpkin(),
     }
 
@@ -134,7 +137,8 @@ def actions():
     wrench = chunky("M-4.5-11C-19-15-17-33-6-35V-24H6V-35C17-33 19-15 4.5-11V32Q0 38-4.5 32Z", STEEL, lip=0)
     hammer = [chunky("M0-18V32", WOOD, 8, 0), chunky(slab(-15, -31, 30, 15), RED, lip=0)]
     rope = "M-25 25C-8 22 24 10 22-12C20-30-8-30-11-12C-13 4 6 20 26 25"
-    trash = [chunky("M-19-12H19L16 24Q16 28 11 28H-11Q-16 28-16 24Z", RED), shine("M-8-3L-7 19M0-3V19M8-3L7 19", WINE.base),
+    trash = [chunky("M-19-12H19L16 24Q16 28 11 28H-11Q-16 28-16 24Z", RED),
+             shine("M-8-3L-7 19M0-3V19M8-3L7 19", WINE.base),
              chunky("M-7-20V-27H7V-20", STEEL, 3, 2), chunky("M-21-16H21", RED, 7)]
     sparkle = path("M0-10Q2-2 10 0Q2 2 0 10Q-2 2-10 0Q-2-2 0-10Z", PAPER, 2.4)
     return {
@@ -148,7 +152,8 @@ def actions():
                  [tube(f"M0 {y}v5", PAPER, 2.4, 1.6) for y in range(-30, 30, 14)]],
         "slow": [chunky("M-31 23Q-24 15 8 15Q14 12 14-2Q16-10 24-9Q32-7 30 4Q29 23 14 23Z", LIME),
                  tube("M19-11L16-21M26-11L29-21", LIME.base, 2.5, 2.2), circle(24, -2, 2.4, INK, 0),
-                 chunky(disc(-8, -2, 19), ORANGE), stroke("M-8-3C-2-5 0 5-8 6C-20 6-21-13-8-14C2-14 7-6 6 3", BARK.base, 3)],
+                 chunky(disc(-8, -2, 19), ORANGE),
+                 stroke("M-8-3C-2-5 0 5-8 6C-20 6-21-13-8-14C2-14 7-6 6 3", BARK.base, 3)],
         "clock": badge(RED, [circle(0, 0, 20, PAPER), stroke("M0-13V0L9 6", INK, 4)]),
         "eye": eye,
         "eye_off": crossed_out(eye),
@@ -199,7 +204,8 @@ def rewards():
         "gift": [chunky("M0-15C-10-36-30-16 0-15C30-16 10-36 0-15Z", YELLOW, 4.5, 2),
                  chunky(slab(-23, -4, 46, 32), RED), chunky(slab(-27, -13, 54, 12), RED),
                  rect(-6, -16, 12, 47, YELLOW.base, 1, 2.5)],
-        "calendar": [chunky(slab(-27, -22, 54, 50, 6), WHITE), path("M-28-8V-19Q-28-25-21-25H21Q28-25 28-19V-8Z", RED.base, 2.5),
+        "calendar": [chunky(slab(-27, -22, 54, 50, 6), WHITE),
+                     path("M-28-8V-19Q-28-25-21-25H21Q28-25 28-19V-8Z", RED.base, 2.5),
                      tube("M-14-29V-20M14-29V-20", STEEL.light, 4, 2.5), stroke("M-11 8L-3 16L12 1", GREEN.base, 7)],
         "shop": [chunky(slab(-25, -10, 50, 37), CREAM), rect(-18, 4, 18, 14, ICE.base, 2, 2.5),
                  rect(6, 4, 13, 26, TEAL.base, 2, 2.5), awning],

@@ -29,7 +29,8 @@ def card(width, height, radius, tone, lip, line=LINE):
 
 
 def header():
-    tail = [path("M-110-26H-176L-158 10L-176 46H-110Z", BUTTON.shade, LINE), path("M-138 28L-110 46V28Z", IRON.base, LINE)]
+    tail = [path("M-110-26H-176L-158 10L-176 46H-110Z", BUTTON.shade, LINE),
+            path("M-138 28L-110 46V28Z", IRON.base, LINE)]
     return [tail, mirrored(tail), at(0, -7, card(284, 84, 16, BUTTON, 8))]
 
 
@@ -42,7 +43,8 @@ def radius_ring():
 
 def resize_frame():
     corners = [at(0, 0, tube("M-56-34V-56H-34", PAPER, 8, 3), 1, turn) for turn in range(0, 360, 90)]
-    return [group(rect(-56, -56, 112, 112, PAPER, 0, 0), opacity=0.12), tube("M-56-56H56V56H-56Z", PAPER, 3, 1.5), corners]
+    return [group(rect(-56, -56, 112, 112, PAPER, 0, 0), opacity=0.12), tube("M-56-56H56V56H-56Z", PAPER, 3, 1.5),
+            corners]
 
 
 def balloon():

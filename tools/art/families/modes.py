@@ -41,7 +41,8 @@ def hills(colour):
 
 
 def skyline(colour):
-    towers = ((-178, 46, -10), (-126, 38, 20), (-82, 50, -34), (-26, 42, 8), (22, 52, -18), (80, 40, 24), (126, 52, -28))
+    towers = ((-178, 46, -10), (-126, 38, 20), (-82, 50, -34), (-26, 42, 8), (22, 52, -18), (80, 40, 24),
+              (126, 52, -28))
     return [[rect(x, top, width, FLOOR - top, colour, 3, 0),
              faint([rect(x + dx, y, 7, 9, PAPER, 1, 0) for dx in (9, 24) for y in range(top + 10, 70, 22)])]
             for x, width, top in towers]
@@ -76,7 +77,8 @@ def beam(x, y, width, height, tone):
 
 
 def spear():
-    return [tube("M-55 0H45", WOOD.base, 5), path("M40 0L50-9L76 0L50 9Z", STEEL.light), rect(33, -5, 9, 10, RED.base, 2)]
+    return [tube("M-55 0H45", WOOD.base, 5), path("M40 0L50-9L76 0L50 9Z", STEEL.light),
+            rect(33, -5, 9, 10, RED.base, 2)]
 
 
 def spikes(x, y, count):
@@ -185,13 +187,15 @@ def stack_and_fight():
 
     blade = at(34, -42, sword(), 0.7, 28)
     return scene(LILAC, STONE, skyline("#c0a5e6"), [
-        tower(-74, (BLUE, TEAL, YELLOW)), tower(76, (RED, ORANGE, PINK)), at(-138, -72, beam(-24, -12, 48, 24, LIME), 1, -14),
+        tower(-74, (BLUE, TEAL, YELLOW)), tower(76, (RED, ORANGE, PINK)), at(-138, -72, beam(-24, -12, 48, 24, LIME),
+                                                                             1, -14),
         trail("M-138-46V10"), standing(-70, "punch", BLUE, 12, 1.15, extra=blade, mood="cross"),
         standing(70, "punch", RED, 12, 1.15, True, blade, mood="cross"), pow_star(0, -100, 0.85)])
 
 
 def ninja():
-    bamboo = [[rect(x, -128, 13, 216, "#c9566c", 0, 0), [stroke(f"M{x - 1} {y}h15", "#a94563", 3) for y in range(-100, 80, 44)]]
+    bamboo = [[rect(x, -128, 13, 216, "#c9566c", 0, 0),
+               [stroke(f"M{x - 1} {y}h15", "#a94563", 3) for y in range(-100, 80, 44)]]
               for x in (-148, -120, 134)]
     mask = [path("M-10-56C-22-68-30-54-42-62C-34-46-22-56-14-50Z", RED.base), rect(-6, -50, 22, 11, CREAM.base, 5, 1.5),
             stroke("M0-46L3-44M12-46L9-44", INK, 2.6), tube("M-13-53Q0-58 12-55", RED.base, 3, 1.4)]
