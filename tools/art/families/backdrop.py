@@ -141,8 +141,8 @@ def sandcastle():
     def tower(x, height):
         return at(x, -height,
                   [path(f"M-12 0h6v5h3v-5h6v5h3v-5h6v12l-2 3L13 {height + 4}H-13L-10 15l-2-3Z", "#e9bd7c", 0),
-                               path(f"M6 0h6v12l-2 3L13 {height + 4}H6Z", "#d9a86c", 0),
-                               rect(-4, 16, 5, 9, "#c2905f", 2.5, 0)])
+                   path(f"M6 0h6v12l-2 3L13 {height + 4}H6Z", "#d9a86c", 0),
+                   rect(-4, 16, 5, 9, "#c2905f", 2.5, 0)])
 
     return [stroke("M0-60V-84", "#c2905f", 2), path("M1-85L20-79L1-72Z", "#f5977f", 0),
             rect(-28, -26, 56, 30, "#dfb072", 0, 0), tower(0, 62), tower(-31, 40), tower(31, 40),

@@ -45,8 +45,8 @@ def cube(x, y, tone):
 
 def bar(tone, width, end, middle=""):
     return at(0, 0, [rect(-28, -width / 2, 56, width, tone.base, 1, LINE),
-                     stroke(f"M-22 {2.6 - width / 2}H22", tone.light, 2), middle, at(-28, 0, end), at(28, 0, end)], 1,
-                     -45)
+                     stroke(f"M-22 {2.6 - width / 2}H22", tone.light, 2),
+                     middle, at(-28, 0, end), at(28, 0, end)], 1, -45)
 
 
 def flag(field, shapes):

@@ -187,8 +187,8 @@ def stack_and_fight():
 
     blade = at(34, -42, sword(), 0.7, 28)
     return scene(LILAC, STONE, skyline("#c0a5e6"), [
-        tower(-74, (BLUE, TEAL, YELLOW)), tower(76, (RED, ORANGE, PINK)), at(-138, -72, beam(-24, -12, 48, 24, LIME),
-                                                                             1, -14),
+        tower(-74, (BLUE, TEAL, YELLOW)), tower(76, (RED, ORANGE, PINK)),
+        at(-138, -72, beam(-24, -12, 48, 24, LIME), 1, -14),
         trail("M-138-46V10"), standing(-70, "punch", BLUE, 12, 1.15, extra=blade, mood="cross"),
         standing(70, "punch", RED, 12, 1.15, True, blade, mood="cross"), pow_star(0, -100, 0.85)])
 
