@@ -19,7 +19,7 @@ class Face:
         self.dice = Random(seed)
 
     def count(self, spacing):
-        return max(1, round(self.size / spacing))
+        return max(1, round((self.size + 2 * OUTLINE) / spacing))
 
     def steps(self, spacing):
         """The (start, length) of equal divisions about `spacing` long."""
@@ -90,7 +90,7 @@ def castle_wall(face):
 
 
 def mossy_wall(face):
-    moss = [face.lump(scalloped(oval(x, y + 8, 6, 3.5, 6)), LIME) for x, y in face.scatter(30, 0.35)]
+    moss = [face.lump(scalloped(oval(x, y + 5, 6, 3.5, 6)), LIME) for x, y in face.scatter(30, 0.2)]
     return [bricks(face, PINE.shade, (STONE, IRON), 20, 15), moss, face.topping(LIME, 6, PINE.base)]
 
 
@@ -104,7 +104,8 @@ def planks(face):
 
 def bark(face):
     ridges = [face.lump(limb(f"M{x + 5} {y:.1f}Q{x + 2} {y + 14:.1f} {x + 5} {y + 25:.1f}", 8, 8), BARK, 2)
-              for x, _ in face.steps(10) for start in [face.dice.uniform(-25, 0)] for y in (start, start + 31, start + 62)]
+              for x, _ in face.steps(11) for start in [face.dice.uniform(-25, 0)]
+              for y in (start, start + 31, start + 62)]
     knot = [ellipse(face.middle + 3, face.middle, 7 - 2.4 * i, 9 - 3 * i, colour, 0)
             for i, colour in enumerate((BARK.shade, WOOD.base, BARK.shade))]
     return [flat(face.square, BARK.shade), ridges, knot]
@@ -137,7 +138,7 @@ def sandstone(face):
 
 def gravel(face):
     pebbles = [face.lump(placed(oval(0, 0, 5.5, 4, 9), x, y, face.dice.uniform(0, 180)),
-                         face.dice.choice([STONE, STEEL, TAN, IRON, PALE_STONE]), 1) for x, y in face.scatter(8.5, 0.3)]
+                         face.dice.choice([STONE, STEEL, TAN, IRON, PALE_STONE]), 1) for x, y in face.scatter(8, 0.25)]
     face.dice.shuffle(pebbles)
     return [flat(face.square, COAL.base), pebbles]
 
@@ -177,9 +178,10 @@ def hazard(face):
 def ore(host, tone, shape):
     """Rock with deposits of `shape`, an outline around the origin."""
     def material(face):
-        spots = face.scatter(19, 0.16)
-        return [rock(face, host), [face.lump(placed(shape, x, y, face.dice.uniform(-40, 40), face.dice.uniform(0.8, 1.1)),
-                                             tone, 2, 1) for i, (x, y) in enumerate(spots) if i not in (1, 6)]]
+        deposits = [placed(shape, x, y, face.dice.uniform(-40, 40), face.dice.uniform(0.8, 1.05))
+                    for i, (x, y) in enumerate(face.scatter(19, 0.1)) if i not in (1, 8)]
+        return [rock(face, host), [face.lump(deposit, tone, 2, 1) for deposit in deposits]]
+
     return material
 
 
@@ -193,7 +195,8 @@ def leaves(face):
 def tread_plate(face):
     return [face.ground(STEEL), [
         face.paint(placed(oval(0, 0, 4.6, 1.6, 10), x + 5, y + 5 + dy, 45 if (x + y) % 20 else -45), colour)
-        for x, _ in face.steps(10) for y, _ in face.steps(10) for dy, colour in ((0.9, IRON.light), (0, STEEL.light))]]
+        for x in range(0, face.size, 10) for y in range(0, face.size, 10)
+        for dy, colour in ((0.9, IRON.light), (0, STEEL.light))]]
 
 
 def bevelled(x, y, size, bevel, tone):
@@ -211,7 +214,7 @@ def gold(face):
 
 def obsidian(face):
     facets = [flat([a, b, mix(cell[0], cell[len(cell) // 2], 0.5)], VOLCANIC[i % 3])
-              for cell in face.cells(22) for i, (a, b) in enumerate(edges(cell))]
+              for cell in face.cells(20) for i, (a, b) in enumerate(edges(cell))]
     return [flat(face.square, VOLCANIC.base), facets,
             [face.paint(star(x, y, 4, 1, 4), PURPLE.light) for x, y in face.scatter(30, 0.35)]]
 
@@ -225,16 +228,17 @@ def marble(face):
 
 def tiles(face):
     return [flat(face.square, WHITE.shade), [
-        [rect(x + 0.6, y + 0.6, 13.8, 13.8, back, 1.5, 0), flat(star(x + 7.5, y + 7.5, 6, 2.4, 4), front)]
-        for x, _ in face.steps(15) for y, _ in face.steps(15)
+        [face.paint(slab(x + 0.6, y + 0.6, 13.8, 13.8, 1.5), back), flat(star(x + 7.5, y + 7.5, 6, 2.4, 4), front)]
+        for x in range(0, face.size, 15) for y in range(0, face.size, 15)
         for back, front in [(WHITE.base, BLUE.shade) if (x + y) % 30 else (BLUE.shade, ICE.light)]]]
 
 
 def hay(face):
     straws = [face.line(f"M{x - 6:.1f} {y:.1f}L{x + 6:.1f} {y + face.dice.uniform(-4, 4):.1f}",
-                        face.dice.choice([YELLOW.shade, YELLOW.light, WOOD.base]), 1.1) for x, y in face.scatter(6, 0.5)]
+                        face.dice.choice([YELLOW.shade, YELLOW.light, WOOD.base]), 1.1)
+              for x, y in face.scatter(6, 0.5)]
     return [face.ground(YELLOW), straws,
-            [post(slab(face.size * at - 2, 0, 4, face.size), BRICK, 1) for at in ((0.27, 0.73), (0.5,))[face.size < 40]]]
+            [rect(x + width / 2 - 2, 0, 4, face.size, BRICK.shade, 0, 0) for x, width in face.steps(30)]]
 
 
 def honeycomb(face):
@@ -251,12 +255,14 @@ def bookshelf(face):
         for i, x in enumerate(range(3, face.size - 3, 6)):
             top, tone = y + face.dice.uniform(5, 11), (RED, BLUE, CREAM, GREEN, PURPLE, ORANGE, TEAL)[(i + int(y)) % 7]
             shapes += [rect(x + 0.3, top, 5.4, y + 26 - top, tone.base, 0.8, 0),
-                       rect(x + 0.3, top + 3, 5.4, 2, tone.light, 0, 0), rect(x + 0.3, y + 22, 5.4, 2, tone.shade, 0, 0)]
+                       rect(x + 0.3, top + 3, 5.4, 2, tone.light, 0, 0),
+                       rect(x + 0.3, y + 22, 5.4, 2, tone.shade, 0, 0)]
     return shapes
 
 
 def bubbles(face, tone):
-    return [[face.paint(oval(x, y, r, r, 16), tone.light), face.paint(oval(x + 0.5, y + 0.6, r - 1, r - 1, 16), tone.base)]
+    return [[face.paint(oval(x, y, r, r, 16), tone.light),
+             face.paint(oval(x + 0.5, y + 0.6, r - 1, r - 1, 16), tone.base)]
             for x, y in face.scatter(19, 0.28) for r in [face.dice.uniform(2.2, 4.8)]]
 
 
@@ -267,17 +273,19 @@ def slime(face):
 
 
 def circuit(face):
-    middle, chip = face.middle, face.size / 5
+    middle, chip = face.middle, face.size / 6
     tracks = [[(0, 0), (middle - 5, 0)], [(0, chip / 2), (chip + 3, chip / 2), (middle - 6, middle - 6)],
               [(0, -chip / 2), (middle * 0.6, -chip / 2), (middle - 5, -middle * 0.45)]]
-    copper = [[stroke("".join(map(segment, track, track[1:])), YELLOW.shade, 1.4), circle(*track[-1], 2, YELLOW.base, 0)]
+    copper = [[stroke("".join(map(segment, track, track[1:])), YELLOW.shade, 1.4),
+               circle(*track[-1], 0.6 + face.size / 40, YELLOW.base, 0)]
               for turn in range(0, 360, 90) for track in (placed(track, middle, middle, turn) for track in tracks)]
     return [face.ground(PINE), copper, rect(middle - chip, middle - chip, 2 * chip, 2 * chip, COAL.base, 2, 1),
             rect(middle - chip / 2, middle - chip / 2, chip, chip, TEAL.light, 1, 0)]
 
 
 def chocolate(face):
-    squares = [bevelled(x + 0.7, y + 0.7, size - 1.4, 2.5, BARK) for x, size in face.steps(18) for y, _ in face.steps(18)]
+    squares = [bevelled(x + 0.7, y + 0.7, size - 1.4, 2.5, BARK)
+               for x, size in face.steps(18) for y, _ in face.steps(18)]
     wrapper = [face.paint(placed(trace("M-9 22L99 -18V99H-9"), 0, face.size * 0.55 + dy), colour)
                for dy, colour in ((-5, STEEL.light), (0, RED.base), (7, YELLOW.base), (9, RED.base))]
     return [flat(face.square, "#472c24"), squares, wrapper]
@@ -287,7 +295,7 @@ MATERIALS = [
     turf, dirt, rock, cobbles, bricks, planks, bark, tree_rings, sand, sandstone, gravel, snowy_soil, ice, lava, glass,
     hazard,
     ore(PALE_STONE, COAL, trace("M-7 -2L-2 -6L6 -4L7 3L0 6L-6 4")),
-    ore(IRON, ORANGE, limb("M-6 2C-2 -7 2 7 6 -2", 5, 4)),
+    ore(IRON, ORANGE, trace("M-8 1L-4 -5L0 -3L4 -6L8 -1L4 2L3 6L-3 4")),
     ore(STONE, YELLOW, scalloped(oval(0, 0, 5, 4, 5), 0.35)),
     ore(NAVY, Tone(TEAL.light, TEAL.base, WHITE.light), trace("M-7 -2L-4 -6H4L7 -2L0 7")),
     ore(COAL, RED, trace("M0 -8L4.5 -4V4L0 8L-4.5 4V-4")),

@@ -21,7 +21,7 @@ def motorcycle_frame():
         solid("M-22 31L-52 30Q-56 35 -52 41L-22 40Z", STEEL, 2),
         solid("M36 8Q48 -14 80 -4L82 4Q54 -6 44 12Z", RED, 2),
         tube("M62 26L37 -34", STEEL, 5), tube("M62 26L54 7", IRON, 6), tube("M37 -34L32 -47H22", STEEL, 4),
-        bar(12, -52, 15, 9, COAL, 4), bar(-91, -19, 9, 9, ORANGE),
+        bar(12, -52, 15, 9, COAL, 4), bar(-89, -19, 9, 9, ORANGE),
         solid("M-86 -21L-48 -16L-8 -12L-14 6H-32Q-52 -10 -86 -8Z", RED, 3),
         solid("M-72 -21Q-72 -28 -62 -27Q-40 -18 -8 -22V-11Q-44 -8 -72 -18Z", COAL, 2),
         solid("M-12 -8Q-14 -30 12 -33Q34 -35 40 -22L36 -6Q14 0 -12 -8Z", RED, 5,
@@ -35,8 +35,8 @@ def motorcycle():
     wheel_box = (-WHEEL_RADIUS, -WHEEL_RADIUS, 2 * WHEEL_RADIUS, 2 * WHEEL_RADIUS)
     shapes = [piece("Wheel", wheel_box, motorcycle_wheel(), "translate(%d %d)" % REAR_AXLE),
               group(motorcycle_wheel(), "translate(%d %d)" % FRONT_AXLE),
-              piece("Frame", (-92, -54, 176, 97), motorcycle_frame())]
-    save("items/Motocycle", (-92, -54, 184, 108), shapes,
+              piece("Frame", (-90, -53, 174, 96), motorcycle_frame())]
+    save("items/Motocycle", (-90, -54, 180, 108), shapes,
          rearwheel=REAR_AXLE, frontwheel=FRONT_AXLE, wheelradius=(WHEEL_RADIUS,))
 
 
@@ -44,7 +44,7 @@ def thruster():
     return [solid("M-16 -8Q-26 -16 -40 -17V17Q-26 16 -16 8Z", IRON, 5, stroke("M-31 -14V14", IRON.shade, 1.4)),
             bar(-43, -18, 6, 36, ORANGE), solid("M20 -15Q38 -13 43 0Q38 13 20 15Z", RED, 5),
             bar(-19, -15, 42, 30, WHITE, 3, flat("M-6 -7H1L8 0L1 7H-6L1 0Z", ORANGE.base)),
-            stroke("M7 -7L14 0L7 7", ORANGE.base, 2.5), bar(-20, -16, 7, 32, STEEL)]
+            stroke("M7 -7L14 0L7 7", ORANGE.base, 2.5), [bar(x, -18, 6, 36, STEEL) for x in (-20, 19)]]
 
 
 def engine():

@@ -19,7 +19,7 @@ def wood(outlines, tone=BARK, depth=4):
 
 def trunk(height, width, tone=BARK, branches=(), lean=0):
     """A stem that flares into roots. A branch is (path data, width at its start)."""
-    half, foot = width / 2, width / 2 + 26
+    half, foot = width / 2, width / 2 + 31
     stem = trace(f"M{-foot} 0V-4Q{-half} -8 {-half} -42Q{-half} {-height * 0.7} {lean - half * 0.7} {-height}"
                  f"H{lean + half * 0.7}Q{half} {-height * 0.7} {half} -42Q{half} -8 {foot} -4V0")
     grain = stroke(f"M{-half * 0.5} -3Q-2 -12 -2 -30M{half * 0.8} -3L{half * 0.4} -12M2 -40V-52", tone.shade, 1.5)
@@ -60,7 +60,7 @@ def frond(d, width, notch=0.0):
     left, right = [], []
     for i, (a, b) in enumerate(zip(spine, spine[1:])):
         heading = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
-        half = 2.5 + (width / 2 - 2.5) * math.sin(math.pi * (i + 0.5) / len(spine)) * (1 - notch * (i % 2))
+        half = 1.8 + (width / 2 - 1.8) * math.sin(math.pi * (i + 0.5) / len(spine)) * (1 - notch * (i % 2))
         left.append(polar(*a, half, heading - 90 + 60 * notch))
         right.append(polar(*a, half, heading + 90 - 60 * notch))
     return left + spine[-1:] + right[::-1]
@@ -76,7 +76,7 @@ def oak():
             crown(GREEN, (0, -208, 62, 42), (-66, -156, 48, 38), (66, -160, 48, 38), (0, -156, 52, 36))]
 
 
-def pine():
+def spruce():
     tiers = [(-48, 72, 96, 5), (-94, 61, 88, 4), (-138, 50, 80, 4), (-180, 38, 70, 3), (-218, 25, 58, 2)]
     return [trunk(80, 20), [solid(fir_tier(*tier), PINE, 11) for tier in tiers]]
 
@@ -109,7 +109,8 @@ def cherry_tree():
     return [trunk(104, 24, Tone(BARK.shade, "#472c30", BARK.base), branches, -14),
             crown(BLOSSOM, (-32, -178, 42, 26), (36, -184, 44, 28), (-76, -134, 38, 22), (74, -142, 42, 24),
                   (0, -152, 34, 20)),
-            [flower(x, y, 6, WHITE, RED, line=0) for x, y in ((-84, -126), (-48, -168), (12, -146), (56, -180), (90, -134))]]
+            [flower(x, y, 6, WHITE, RED, line=0)
+             for x, y in ((-84, -126), (-48, -168), (12, -146), (56, -180), (90, -134))]]
 
 
 def willow():
@@ -124,21 +125,23 @@ def willow():
 
 
 def maple():
+    leaf = mirrored("M0 -9L2.5 -3L8 -5L6 1L8 4L1 4V8")
+
     def leaves(x, y, radius, tone):
-        return solid(star(x, y, radius, radius * 0.8, 13), tone, 11,
-                     [flat(placed(star(0, 0, 8, 4, 5), *polar(x, y, radius * 0.4, turn), turn), tone.light)
-                      for turn in (40, 170, 280)])
+        return [foliage(x, y, radius * 0.9, radius * 0.8, tone),
+                [flat(placed(leaf, *polar(x, y + 4, radius * 0.42, turn), turn), tone.light) for turn in (30, 140)]]
 
     return [trunk(120, 22, branches=[("M0 -60Q-26 -76 -42 -116", 12), ("M0 -70Q26 -84 40 -120", 12)]),
             leaves(0, -210, 48, RED), leaves(-50, -140, 44, RED), leaves(50, -144, 46, ORANGE),
-            leaves(-28, -182, 40, ORANGE), leaves(30, -188, 36, RED), leaves(0, -146, 40, YELLOW)]
+            leaves(-28, -182, 40, ORANGE), leaves(30, -188, 36, RED), leaves(0, -142, 38, YELLOW)]
 
 
 def cypress():
-    flames = [stroke(f"M{x - 5} {y}Q{x - 5} {y - 10} {x} {y - 17}Q{x + 5} {y - 10} {x + 5} {y}", PINE.shade, 1.6)
+    side = [(3, -300), (12, -270), (19, -238), (25, -204), (30, -168), (33, -132), (33, -96), (28, -62), (14, -38)]
+    flame = scalloped([(0, -312), *side, *[(-x, y) for x, y in reversed(side)]], 0.14)
+    sprigs = [stroke(f"M{x - 5} {y}Q{x - 5} {y - 10} {x} {y - 17}Q{x + 5} {y - 10} {x + 5} {y}", PINE.shade, 1.6)
               for x, y in zip((-10, 10, -4, 12, -10, 6, -4, 2), range(-56, -270, -27))]
-    return [trunk(60, 16), solid(frond("M0 -34Q-3 -150 3 -310", 64, 0.14), PINE, 14, flames, sun=10),
-            foliage(0, -52, 22, 18, PINE)]
+    return [trunk(60, 16), solid(flame, PINE, 14, sprigs, sun=10)]
 
 
 def baobab():
@@ -153,13 +156,14 @@ def baobab():
 def acacia():
     branches = [("M4 -60Q-40 -96 -70 -146", 13), ("M6 -70Q50 -100 74 -136", 12), ("M8 -80Q0 -130 14 -174", 12)]
     return [trunk(90, 18, COCOA, branches, 8),
-            crown(Tone(OLIVE.light, OLIVE.base, LIME.light), (-68, -154, 54, 14), (76, -144, 48, 13), (4, -180, 84, 17))]
+            crown(Tone(OLIVE.light, OLIVE.base, LIME.light),
+                  (-68, -154, 54, 14), (76, -144, 48, 13), (4, -180, 84, 17))]
 
 
 def dead_tree():
     branches = [("M0 -80C-40 -90 -40 -130 -76 -134", 18), ("M-44 -116Q-54 -146 -44 -168", 10),
                 ("M4 -104C44 -104 44 -150 76 -160", 17), ("M44 -132Q66 -122 82 -128", 9),
-                ("M6 -130C-16 -170 16 -190 -6 -226", 20), ("M2 -176Q30 -182 36 -210", 10)]
+                ("M4 -110C12 -170 10 -190 -8 -226", 28), ("M6 -176Q30 -182 36 -210", 10)]
     return [trunk(140, 32, DRY_WOOD, branches, 6), ellipse(0, -76, 9, 14, INK, 0),
             [ellipse(x, -77, 2.2, 3, YELLOW.base, 0) for x in (-3.6, 3.6)]]
 
@@ -181,7 +185,8 @@ def snowy_fir():
         return [solid(fir_tier(bottom, half, height * 1.1, 4), Tone(TEAL.shade, PINE.shade, TEAL.base), 7),
                 solid(snow, WHITE, 4)]
 
-    return [trunk(60, 20), mound(58, WHITE, 15), tier(-42, 84, 104), tier(-98, 64, 88), tier(-150, 42, 72)]
+    return [bar(-11, -60, 22, 56, BARK), mound(58, WHITE, 15),
+            tier(-42, 84, 104), tier(-98, 64, 88), tier(-150, 42, 72)]
 
 
 def bamboo():
@@ -202,8 +207,8 @@ def redwood():
 
 
 def topiary():
-    pot = [solid("M-40 -40H40L35 0H-35Z", BRICK, 4, stroke("M-28 -14L-17 -23L-6 -14L6 -23L17 -14L28 -23", CREAM.base, 2.4)),
-           bar(-44, -46, 88, 13, BRICK, 3)]
+    zigzag = stroke("M-28 -14L-17 -23L-6 -14L6 -23L17 -14L28 -23", CREAM.base, 2.4)
+    pot = [solid("M-40 -40H40L35 0H-35Z", BRICK, 4, zigzag), bar(-44, -46, 88, 13, BRICK, 3)]
     return [bar(-6, -180, 12, 140, BARK), pot, crown(GREEN, (0, -92, 40, 30), (0, -156, 29, 23), (0, -204, 18, 16))]
 
 
@@ -220,7 +225,7 @@ def wisteria():
         return solid(scalloped([(x - 10, y), (x + 10, y), (x + 9, y + 16), (x + 6, y + 31), (x + 3, y + 45),
                                 (x - 3, y + 45), (x - 6, y + 31), (x - 9, y + 16)]), LAVENDER, 5, sun=30)
 
-    return [trunk(150, 20, DRY_WOOD, [("M0 -30C34 -60 -34 -90 14 -140", 12)]),
+    return [trunk(150, 20, DRY_WOOD, [("M0 -60Q-16 -110 -26 -160", 12)]),
             [raceme(x, -160 + x % 3 * 6) for x in (-83, -58, -32, 34, 59, 84)],
             crown(PURPLE, (0, -200, 54, 26), (-52, -170, 44, 22), (52, -170, 44, 22), (0, -166, 32, 19))]
 
@@ -324,7 +329,8 @@ def prickly_pear():
 
 
 def pumpkin():
-    ribs = [solid(oval(x, -27, rx, 21), ORANGE, 4, line=1.6) for x, rx in ((-17, 14), (17, 14), (-8, 12), (8, 12), (0, 8))]
+    ribs = [solid(oval(x, -27, rx, 21), ORANGE, 4, line=1.6)
+            for x, rx in ((-17, 14), (17, 14), (-8, 12), (8, 12), (0, 8))]
     return [tube("M0 -44Q0 -54 7 -57", OLIVE, 5), ribs, fronds(["M-2 -47Q-14 -60 -28 -50"], 15, [GREEN], 0.3),
             mound(36, GREEN, 11)]
 
@@ -335,7 +341,8 @@ def boulder(d, peak, tone):
     top = [mix(corner, peak, 0.5) for corner in corners]
 
     def colour(a, b):
-        return tone.light if b[0] > a[0] and b[1] - a[1] < (b[0] - a[0]) * 0.4 else tone.base if b[1] < a[1] else tone.shade
+        run, drop = b[0] - a[0], b[1] - a[1]
+        return tone.light if run > 0 and drop < run * 0.4 else tone.base if drop < 0 else tone.shade
 
     facets = [flat([a, b, d, c], colour(a, b)) for (a, b), (c, d) in zip(edges(corners), edges(top))]
     return [flat(corners, tone.base), facets, stroke(segment(top[0], top[1]), tone.shade, 1), flat(corners, "none", 2)]
@@ -347,13 +354,16 @@ def crystal(x, turn, length, half, tone):
 
     neck = half * 1.4 - length
     body = f"M{-half * 0.7} 0L{-half} {neck}L0 {-length}L{half} {neck}L{half * 0.7} 0"
-    return [face(body, tone.base), face(f"M{-half * 0.7} 0L{-half} {neck}L0 {-length}L{-half * 0.4} {neck + 2}V0", tone.light),
-            face(f"M{half * 0.7} 0L{half} {neck}L0 {-length}L{half * 0.4} {neck + 2}V0", tone.shade), face(body, "none", 2)]
+    return [face(body, tone.base),
+            face(f"M{-half * 0.7} 0L{-half} {neck}L0 {-length}L{-half * 0.4} {neck + 2}V0", tone.light),
+            face(f"M{half * 0.7} 0L{half} {neck}L0 {-length}L{half * 0.4} {neck + 2}V0", tone.shade),
+            face(body, "none", 2)]
 
 
 def grey_boulder():
     return [boulder("M-46 0L-50 -26L-28 -58L12 -64L42 -42L52 -14L44 0", (-6, -34), STONE),
-            stroke("M12 -63L8 -50L15 -43L11 -34", INK, 1.4), boulder("M24 0L28 -16L46 -21L59 -10L58 0", (42, -9), STONE)]
+            stroke("M12 -63L8 -50L15 -43L11 -34", INK, 1.4),
+            boulder("M24 0L28 -16L46 -21L59 -10L58 0", (42, -9), STONE)]
 
 
 def mossy_rock():
@@ -365,8 +375,8 @@ def mossy_rock():
 
 def cairn():
     return [solid(slab(x - half, y, 2 * half, height, height * 0.48), tone, 4)
-            for x, y, half, height, tone in ((0, -22, 36, 22, IRON), (2, -41, 27, 20, PALE_STONE), (-2, -57, 20, 17, TAN),
-                                             (1, -71, 12, 15, STEEL))]
+            for x, y, half, height, tone in ((0, -22, 36, 22, IRON), (2, -41, 27, 20, PALE_STONE),
+                                             (-2, -57, 20, 17, TAN), (1, -71, 12, 15, STEEL))]
 
 
 def rune_stone():
@@ -381,15 +391,15 @@ def amethyst():
 
 
 def ice_spikes():
-    return [[boulder(f"M{x - half} 0L{x - half * 0.5} {-height * 0.6}L{x + 2} {-height}L{x + half * 0.6} {-height * 0.5}"
-                     f"L{x + half} 0", (x, -height * 0.4), ICE)
+    return [[boulder(f"M{x - half} 0L{x - half * 0.5} {-height * 0.6}L{x + 2} {-height}"
+                     f"L{x + half * 0.6} {-height * 0.5}L{x + half} 0", (x, -height * 0.4), ICE)
              for x, half, height in ((0, 19, 92), (-22, 14, 54), (22, 14, 64))], mound(42, WHITE, 12)]
 
 
 def desert_arch():
     bands = stroke("M-46 -18H-30M30 -16H50M-42 -36H-26M28 -34H44M-34 -60H-8M6 -64H34", ORANGE.light, 2.4)
-    return solid("M-56 0L-46 -32L-48 -56L-34 -74L4 -78L42 -70L50 -48L48 -30L60 0H20L24 -26Q18 -50 -2 -50Q-22 -48 -22 -26"
-                 "L-18 0Z", BRICK, 7, bands, sun=60)
+    return solid("M-56 0L-46 -32L-48 -56L-34 -74L4 -78L42 -70L50 -48L48 -30L60 0"
+                 "H20L24 -26Q18 -50 -2 -50Q-22 -48 -22 -26L-18 0Z", BRICK, 7, bands, sun=60)
 
 
 def volcanic_rock():
@@ -423,7 +433,7 @@ def basalt():
     return [column(*place) for place in ((-20, 58), (0, 80), (20, 64), (-32, 28), (-10, 40), (12, 22), (33, 36))]
 
 
-TREES = [oak, pine, birch, palm, apple_tree, cherry_tree, willow, maple, cypress, baobab, acacia, dead_tree, saguaro,
+TREES = [oak, spruce, birch, palm, apple_tree, cherry_tree, willow, maple, cypress, baobab, acacia, dead_tree, saguaro,
          snowy_fir, bamboo, redwood, topiary, banana_tree, wisteria, mountain_pine, giant_mushroom, mangrove]
 PLANTS = [tuft, berry_bush, daisies, toadstools, fern, tulips, sunflower, reeds, prickly_pear, pumpkin]
 STONES = [grey_boulder, mossy_rock, cairn, rune_stone, amethyst, ice_spikes, desert_arch, volcanic_rock, geode, fossil,

@@ -187,9 +187,8 @@ def open_carton():
 def tombstone():
     letters = stroke("M-15 -24V-38Q-6 -38 -7 -34Q-7 -31 -15 -31L-7 -24M0 -38V-24M7 -24V-38Q16 -38 15 -34Q15 -30 7 -30",
                      COAL.base, 2.4)
-    return [solid(mirrored("M0 -78Q24 -78 25 -54V-6"), STONE, 5, [
-                letters, stroke("M0 -67V-47M-7 -60H7", IRON.base, 3.5), stroke("M18 -71L13 -62L18 -58L15 -52", INK, 1.3)],
-                  sun=40),
+    cross, crack = stroke("M0 -67V-47M-7 -60H7", IRON.base, 3.5), stroke("M18 -71L13 -62L18 -58L15 -52", INK, 1.3)
+    return [solid(mirrored("M0 -78Q24 -78 25 -54V-6"), STONE, 5, [letters, cross, crack], sun=40),
             bar(-33, -12, 66, 12, PALE_STONE), solid("M-33 0V-12Q-26 -20 -21 -12Q-13 -13 -13 -6Q-6 -6 -6 0Z", GREEN, 2)]
 
 
@@ -206,7 +205,8 @@ def gift(width, height, paper, ribbon, print_):
 
 def snowman():
     return [tube("M-18 -66L-38 -78L-44 -76M-38 -78L-39 -86M18 -66L38 -78L44 -76M38 -78L39 -86", BARK, 4),
-            solid(cut(oval(0, -24, 34, 32), (1, 0), (0, 0)), WHITE, 8), ball(0, -64, 24, WHITE), ball(0, -98, 19, WHITE),
+            solid(cut(oval(0, -24, 34, 32), (1, 0), (0, 0)), WHITE, 8),
+            ball(0, -64, 24, WHITE), ball(0, -98, 19, WHITE),
             solid("M-14 -82L-18 -56L-7 -54L-4 -82Z", RED, 2), bar(-18, -86, 36, 9, RED, 4),
             [circle(4, y, 2.6, COAL.base, 0) for y in (-68, -56, -34, -22)],
             [circle(x, -103, 2.2, INK, 0) for x in (-3, 9)], stroke("M-6 -94Q0 -88 7 -91", INK, 1.6),
@@ -229,8 +229,8 @@ def snow_block():
     flake = [stroke(spokes(0, 16, 6, 30), ICE.shade, 2.4)]
     flake += [stroke(segment(polar(0, 0, 9, angle), polar(0, 0, 14.5, angle + turn)), ICE.shade, 2)
               for angle in range(30, 390, 60) for turn in (-20, 20)]
-    return solid(slab(-31, -31, 62, 62, 9), WHITE, 6, [flake, [circle(x, y, 1.5, ICE.base, 0)
-                                                               for x, y in ((-22, -19), (21, -21), (22, 16), (-21, 17))]])
+    frost = [circle(x, y, 1.5, ICE.base, 0) for x, y in ((-22, -19), (21, -21), (22, 16), (-21, 17))]
+    return solid(slab(-31, -31, 62, 62, 9), WHITE, 6, [flake, frost])
 
 
 def ice_block():
