@@ -1,0 +1,12 @@
+#pragma once
+
+namespace sandlark {
+class TypeRegistry;
+}
+
+namespace sandlark::core {
+
+/// Makes this module's components known to data files.
+void RegisterTypes(TypeRegistry& types);
+
+}  // namespace sandlark::core
