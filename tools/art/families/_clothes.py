@@ -40,6 +40,11 @@ def top_hat(tone, band):
             solid("M-29 -19Q0 -14 29 -19Q29 -11 0 -11Q-29 -11 -29 -19Z", tone, gloss=False)]
 
 
+def goggles(y, strap=BARK, lens=ICE):
+    return [rect(-22, y - 2.5, 42, 5, strap.base, 2, FINE),
+            [[circle(x, y, 6, STEEL.base, 1.6), ball(x, y, 3.9, lens, 1)] for x in (15, 3)]]
+
+
 def horn(tone=CREAM):
     """Grows up and to the right from the origin."""
     return solid("M-2 -5Q10 -6 10 -21C21 -10 15 5 0 5Z", tone, gloss=False)
@@ -97,3 +102,20 @@ def bolt(x, y, size, colour=YELLOW.base):
 
 def leaf(x, y, turn, size=1, tone=GREEN):
     return at(x, y, [path("M0 0Q7 -9 18 0Q8 7 0 0Z", tone.base, 1.6), stroke("M2 0H12", tone.shade, 1.2)], turn, size)
+
+
+def first_aid(x, y, size):
+    return at(x, y, [circle(0, 0, 6.5, TEAL.shade, 1.2), stroke("M-3.4 0H3.4M0 -3.4V3.4", WHITE.light, 2.4)], size=size)
+
+
+def parachute(x, y, size):
+    canopy = path("M-7 0C-7 -9 7 -9 7 0Z", YELLOW.base, FINE)
+    return at(x, y, [stroke("M-6 0L0 8L6 0M0 0V8", YELLOW.light, 1.4), canopy], size=size)
+
+
+def save_outfit(name, lying, **worn):
+    """Writes an item: `lying` centred on the origin, and a hidden piece for each limb that it covers."""
+    left, top, width, height = box_around(lying)
+    pieces = [piece(limb, box_around(shapes), shapes, hidden=True) for limb, shapes in worn.items()]
+    centred = at(-left - width / 2, -top - height / 2, lying)
+    save(f"items/{name}", (-width / 2, -height / 2, width, height), [centred, pieces])

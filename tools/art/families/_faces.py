@@ -56,11 +56,6 @@ def glasses(frame=INK):
     return [beads(), stroke(oval(2.5, 0, 6, 6) + oval(16, 0, 5.5, 6) + "M-3.5 -1L-13 -1M8.5 -1H10.5", frame, 1.7)]
 
 
-def goggles(y, strap=BARK, lens=ICE):
-    return [rect(-22, y - 2.5, 42, 5, strap.base, 2, FINE),
-            [[circle(x, y, 6, STEEL.base, 1.6), ball(x, y, 3.9, lens, 1)] for x in (15, 3)]]
-
-
 def nose(skin, size=1):
     return at(10, 6, [ellipse(1, 0, 3.4, 2.6, skin.shade, 0), stroke("M1 -2.6C6 -2.6 6 2.8 0.5 2.8", INK, 1.3)],
               size=size)

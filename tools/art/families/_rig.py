@@ -127,7 +127,7 @@ def leg(tone, foot, build=PLAIN, *, shorts=None, boot=None, cuff=None, stripes=N
     top, knee, ankle = 8 * build.limbs, 6.7 * build.limbs, min(6.2, 5.7 * build.limbs)
     r = round(top + 0.6, 1)
     hem = f"M{-r} -14L{-r - 0.6:.1f} 5H{r + 0.6:.1f}L{r} -14"
-    short = shorts and [path(f"{hem}Q{r - 1:.1f} -21.5 0 -21.5Q{1 - r:.1f} -21.5 {-r} -14Z", shorts.base, 0),
+    short = shorts and [path(f"{hem}C{r} {-14 - top * 1.3:.1f} {-r} {-14 - top * 1.3:.1f} {-r} -14Z", shorts.base, 0),
                         stroke(f"M{2.2 - r:.1f} -14V3.5", shorts.shade, 3), stroke(hem)]
     return {
         "Thigh": [_limb(14, top, knee, tone, _rings(stripes, 14, top, knee)), short, upper],
@@ -135,6 +135,26 @@ def leg(tone, foot, build=PLAIN, *, shorts=None, boot=None, cuff=None, stripes=N
                  _cuff(-2, 15, ankle + 0.3, boot), _cuff(-4 if boot else 3, 5.5, ankle + 1, cuff), lower],
         "Foot": foot,
     }
+
+
+def tufts(tone, *places):
+    return [stroke(f"M{x - 2.5} {y}l1.3 2.6l1.3 -2l1.3 2l1.3 -2.6", tone.shade, 1.2) for x, y in places]
+
+
+def furry(tone, hand, foot, build, **details):
+    """Shaggy arms and legs."""
+    def frill(y, radius):
+        return solid(burst(0, y, radius * build.limbs, 4.5, 9, 3.2), tone, line=1.6, gloss=False)
+
+    return (arm(tone, hand, build, upper=tufts(tone, (0, -8), (1, 2)), lower=frill(2, 5.4), **details)
+            | leg(tone, foot, build, upper=tufts(tone, (1, -7), (0, 4)), lower=[tufts(tone, (1, -8)), frill(3, 6.2)]))
+
+
+def tummy(colour, build=PLAIN):
+    """A pale front, as the `marks` and `belly` of trunk()."""
+    w = build.waist
+    return {"marks": path(f"M-2 15.6C-2 -6 {w - 3} -8 {w} 12V15.6Z", colour, 0),
+            "belly": path(f"M-2 -12H{w}V-6Q{w} 2 {build.hem} 8L5 9Q-2 6 -2 -7Z", colour, 0)}
 
 
 def _darker(shapes):

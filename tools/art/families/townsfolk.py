@@ -14,8 +14,8 @@ def dummy():
         return circle(0, y, 2.3, STEEL.base, 1.2)
 
     head = [skull(CREAM), marker(-11, -3, 5.6), beads(), brows(colour=SAND.shade), blush(ORANGE.light), smile(10)]
-    return figure(head, trunk(CREAM, ORANGE, neck=IRON, marks=marker(7, 2, 5), belly=stroke("M-13 -4H13M-13 2H13",
-                                                                                             CREAM.shade, 1.6)),
+    ribs = stroke("M-13 -4H13M-13 2H13", CREAM.shade, 1.6)
+    return figure(head, trunk(CREAM, ORANGE, neck=IRON, marks=marker(7, 2, 5), belly=ribs),
                   arm(CREAM, CREAM, cuff=ORANGE, upper=pin(-11), lower=pin(-10)),
                   leg(CREAM, shoe(ORANGE), shorts=ORANGE, lower=pin(-13)))
 
@@ -33,7 +33,8 @@ def office_guy():
     head = [skull(SKIN), short_hair(BARK), ear(SKIN), stroke("M0 8Q3 9.5 6 8", SKIN.shade, 1.3), glasses(),
             nose(SKIN), stroke("M4 15Q7 13 9 15Q11 16.5 14 14.5", INK, 1.7), cord("M-22 2L-9 -6", YELLOW.base, 1.8)]
     return figure(head, trunk(WHITE, IRON, belt=BARK.shade, marks=[collar(WHITE.light), tie(RED.base)]),
-                  arm(SKIN, sleeve=WHITE, lower=[rect(-5, 4, 10, 3, COAL.base, 1, 1), circle(0, 5.5, 2.6, ICE.base, 1)]),
+                  arm(SKIN, sleeve=WHITE,
+                      lower=[rect(-5, 4, 10, 3, COAL.base, 1, 1), circle(0, 5.5, 2.6, ICE.base, 1)]),
                   leg(IRON, shoe(BARK)))
 
 
@@ -67,7 +68,8 @@ def clown():
             path("M-4 8Q8 12 20 8Q19 21 8 21Q-3 21 -4 8Z", RED.base, 0), laugh(), ball(12, 6, 4.8, RED, 1.6),
             at(1, -20, [solid("M-9 0L0 -20L9 0Z", PURPLE, dots(YELLOW.base, 1.6, (-2, -4), (2, -9)), gloss=False),
                         ball(0, -21, 3.4, YELLOW, 1.6)], -10)]
-    over = [solid(cloud(0, -13, 16, 4, 12, 4), WHITE, gloss=False), ball(9, 0, 3.2, RED, 1.3), ball(10, 10, 3.2, BLUE, 1.3)]
+    over = [solid(cloud(0, -13, 16, 4, 12, 4), WHITE, gloss=False), ball(9, 0, 3.2, RED, 1.3),
+            ball(10, 10, 3.2, BLUE, 1.3)]
     return figure(head, trunk(YELLOW, PURPLE, PLUMP, over=over, belly=ball(10, 1, 3.2, GREEN, 1.3)),
                   arm(WHITE, WHITE, stripes=RED.base, cuff=YELLOW),
                   leg(PURPLE, [shoe(RED), solid(oval(10, -2.5, 8, 5.8), RED)], PLUMP, stripes=PINK.base, cuff=WHITE))
@@ -82,7 +84,8 @@ def astronaut():
              stroke("M3 5.5H11", ICE.base, 1.6)]
     return figure(head, trunk(WHITE, WHITE, PLUMP, marks=panel, back=solid(slab(-29, -14, 19, 33, 5), STEEL),
                               belt=IRON.base),
-                  arm(WHITE, ORANGE, PLUMP, cuff=STEEL, upper=[circle(0, -6, 4, BLUE.base, 1.2), star(0, -6, 3, line=0)]),
+                  arm(WHITE, ORANGE, PLUMP, cuff=STEEL,
+                      upper=[circle(0, -6, 4, BLUE.base, 1.2), star(0, -6, 3, line=0)]),
                   leg(WHITE, shoe(STEEL, IRON), PLUMP, boot=STEEL, cuff=ORANGE))
 
 
@@ -102,7 +105,8 @@ def punk():
     crest = "M-19 -2L-33 -9L-22 -14L-30 -28L-15 -24L-15 -41L-4 -28L4 -44L8 -27L21 -36L15 -14Z"
     head = [solid(crest, PINK, gloss=False), skull(SKIN, marks=dots(SKIN.shade, 0.9, (-10, -12), (-5, -15), (-14, -7))),
             ear(SKIN), eyes(), lids(PURPLE), brows("cross", y=-2), nose(SKIN), smirk(),
-            path("M7 15.5Q7 23 11 22Q14 21 13 14.5Z", RED.light, 1.3), dots(STEEL.light, 1.4, (-16, 10), (-18, 2), line=1)]
+            path("M7 15.5Q7 23 11 22Q14 21 13 14.5Z", RED.light, 1.3),
+            dots(STEEL.light, 1.4, (-16, 10), (-18, 2), line=1)]
     return figure(head, trunk(COAL, RED, SLIM, marks=bolt(5, 2, 1.4, LIME.base), belt=IRON.base),
                   arm(SKIN, SKIN, SLIM, cuff=COAL, lower=dots(STEEL.light, 1.1, (-2.5, 6.5), (2, 6.5))),
                   leg(RED, shoe(PURPLE, COAL), SLIM, stripes=WINE.base, boot=PURPLE))
@@ -143,11 +147,12 @@ def rich_man():
             stroke(oval(2.5, 0, 6.5, 6.8) + "M-3 4Q-9 14 -5 21", YELLOW.base, 1.6), nose(TAN), gritted(),
             rect(9, 12, 3.6, 5, YELLOW.base, 0, 0)]
     notes = [at(0, 0, [rect(-3, 0, 7, 15, LIME.base, 1, 1.2), circle(0.5, 10, 1.8, GREEN.shade, 0)], turn)
-             for turn in (-55, -25, 5)]
+             for turn in (150, 180, 205)]
     return figure(head, trunk(WHITE, WHITE, PLUMP, neck=TAN, belt=PURPLE.shade,
+                              belly=[at(-3, 9, notes, size=0.9)],
                               marks=[lapels(PURPLE.base, YELLOW.base), stroke("M1 -13Q6 6 13 -12", YELLOW.shade),
                                      ball(7.5, 1, 4.6, YELLOW, FINE)]),
-                  arm(WHITE, cuff=YELLOW, fist=[notes, mitt(TAN)]), leg(WHITE, shoe(YELLOW), PLUMP))
+                  arm(WHITE, TAN, cuff=YELLOW), leg(WHITE, shoe(YELLOW), PLUMP))
 
 
 def lumberjack():
