@@ -53,8 +53,8 @@ def spruce_man():
     def boughs(top, bottom, half):
         step = half / 2
         scallops = f"q{-step / 2:g} 6 {-step:g} 0" * 4
-        return solid(f"M0 {top}Q{half / 2:g} {bottom - 8} {half} {bottom}{scallops}Q{-half / 2:g} {bottom - 8} 0 {top}Z",
-                     GREEN, gloss=False)
+        edge = f"M0 {top}Q{step:g} {bottom - 8} {half} {bottom}{scallops}Q{-step:g} {bottom - 8} 0 {top}Z"
+        return solid(edge, GREEN, gloss=False)
 
     head = [solid("M-12 -14H14L29 17Q22 24 14 19Q7 25 0 20Q-7 25 -14 19Q-21 24 -28 17Z", GREEN, gloss=False),
             boughs(-34, -11, 22), boughs(-43, -26, 14), star(0, -44, 7.5, line=1.6), at(-4, 1, [eyes(), laugh(8)]),

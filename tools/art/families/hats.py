@@ -29,8 +29,10 @@ def viking_helmet():
 
 def riot_helmet():
     visor = "M-4 -14H25Q29 0 25 12H8Q-4 6 -4 -14Z"
-    return [solid("M-24 10C-32 -38 24 -40 24 -11H-4L-8 10Z", NAVY, stroke("M-21 -17H20", WHITE.base, 3)),
-            group(path(visor, ICE.base, 0), opacity=0.5), stroke(visor), stroke("M21 -8Q23 -2 22 3", WHITE.light),
+    # A group's own opacity would replace that of the hidden piece around it, and show through.
+    glass = f'<path d="{visor}" fill="{ICE.base}" fill-opacity="0.5"/>'
+    return [solid("M-24 10C-32 -38 24 -40 24 -11H-4L-8 10Z", NAVY, stroke("M-17 -17H18", WHITE.base, 3)),
+            glass, stroke(visor), stroke("M21 -8Q23 -2 22 3", WHITE.light),
             ball(-7, -9, 4, STEEL, FINE)]
 
 
