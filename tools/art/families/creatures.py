@@ -144,8 +144,7 @@ def porcupine():
 
 def plum():
     head = [cord("M0 -18Q-1 -26 5 -29", PINE.base),
-            solid("M0 -21C16 -21 27 0 27 9C27 25 -26 25 -26 9C-26 0 -16 -21 0 -21Z",
-                                                          PURPLE),
+            solid("M0 -21C16 -21 27 0 27 9C27 25 -26 25 -26 9C-26 0 -16 -21 0 -21Z", PURPLE),
             solid("M0 -24L17 -13L7 -14L3 -8L-4 -14L-17 -10Q-12 -22 0 -24Z", LIME, gloss=False), happy_eyes(),
             at(-4, 0, blush()), at(27, -1, blush()), laugh(8)]
     round_build = Build(16, 21, 18, 1.25)
