@@ -1,0 +1,91 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Event.h"
+
+namespace sandlark {
+class HingeJoint;
+class RigidBody;
+class SceneObject;
+}  // namespace sandlark
+
+namespace sandlark::core {
+enum class ItemsType;
+}
+
+namespace sandlark::world {
+
+class IFliper;
+class IRagdoll;
+class IWeaponCollisionIgnore;
+struct EnemyData;
+
+/// An item that a ragdoll can take into its hands.
+class IWeapon {
+public:
+    virtual ~IWeapon() = default;
+
+    /// How far it reaches, before its own and its holder's scale.
+    virtual float AttackRadius() const = 0;
+    /// The body that is put into the hands.
+    virtual Ref<RigidBody> ParentRigidbody() const = 0;
+    /// Each is connected to the holder's hand of the same index.
+    virtual const std::vector<Ref<HingeJoint>>& JointHandPoints() const = 0;
+    /// Is told whether the holder looks right.
+    virtual IFliper& WeaponFliper() = 0;
+    virtual IWeaponCollisionIgnore& CollisionIgnore() = 0;
+    virtual core::ItemsType Type() const = 0;
+    virtual bool HasInitialized() const = 0;
+    /// Whether it is in use.
+    virtual bool HasActiveted() const = 0;
+    virtual bool CanRaise() const = 0;
+    /// The entity's `Destroyed`.
+    virtual Event<>& DestroyedEvent() = 0;
+
+    /// `ragdoll` is none for a holder without a driver.
+    virtual void OnPickedUp(Ref<IRagdoll> ragdoll) = 0;
+    virtual void OnActive() = 0;
+    virtual void OnDeactive() = 0;
+    virtual void StopAttack() = 0;
+    /// Whether the player is dragging it, so that it cannot be taken.
+    virtual bool CheckEqup() const = 0;
+};
+
+/// Marks melee weapons, outfits and syringes.
+class ISteelWeapon : public virtual IWeapon {};
+
+/// A weapon with a single dose.
+class IChemicalWeapon : public ISteelWeapon {
+public:
+    virtual bool HasUsed() const = 0;
+    virtual void OnUsed() = 0;
+};
+
+/// A weapon that is aimed and fired.
+class IFireWeapon : public virtual IWeapon {
+public:
+    virtual const std::vector<Ref<SceneObject>>& PositionHandPoints() const = 0;
+    virtual void Shoot(const EnemyData& target) = 0;
+};
+
+/// A blade with a motor.
+class IChainsaw {
+public:
+    virtual ~IChainsaw() = default;
+    virtual bool IsActivated() const = 0;
+};
+
+/// Something that, while it runs, hurts a limb however slowly it touches it.
+class IForceDamage {
+public:
+    virtual ~IForceDamage() = default;
+    virtual bool IsActivated() const = 0;
+    /// The speed, along each axis, that the limb counts as having.
+    virtual float ActiveDamage() const = 0;
+};
+
+/// Whether a ragdoll may take it: it is placed, loose and not in use. False for none.
+bool IsTakeable(Ref<IWeapon> weapon);
+
+}  // namespace sandlark::world

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "world/items/ItemPresenter.h"
+#include "world/weapons/IWeapon.h"
+#include "world/weapons/WeaponCollisionIgnore.h"
+
+namespace sandlark::world {
+
+/// What melee weapons, syringes and firearms share: a body with hand joints, colliders that ignore the holder, and
+/// the state of being in use.
+class WeaponPresenter : public ItemPresenter, public virtual IWeapon {
+public:
+    void Describe(Fields& fields) override;
+
+    float AttackRadius() const final { return _attackRadius; }
+    Ref<RigidBody> ParentRigidbody() const final { return _parentRigidbody; }
+    const std::vector<Ref<HingeJoint>>& JointHandPoints() const final { return _jointHandPoints; }
+    IFliper& WeaponFliper() final { return *_weaponFliper; }
+    IWeaponCollisionIgnore& CollisionIgnore() final { return _collisionIgnore; }
+    core::ItemsType Type() const final { return ItemPresenter::Type(); }
+    bool HasInitialized() const final { return _weaponFliper != nullptr; }
+    bool HasActiveted() const final { return _hasActiveted; }
+    bool CanRaise() const final { return _canRaise; }
+    Event<>& DestroyedEvent() final { return Destroyed; }
+
+    void OnActive() override { _hasActiveted = true; }
+    void OnDeactive() override { _hasActiveted = false; }
+    void StopAttack() override {}
+    bool CheckEqup() const override { return false; }
+
+protected:
+    /// Makes it takeable: switches its colliders on and its hand joints off.
+    void InitializeWeapon(std::unique_ptr<IFliper> weaponFliper);
+
+    std::vector<Ref<Collider>> _selfColliders;
+    float _attackRadius = 0;
+    bool _canRaise = true;
+
+private:
+    Ref<RigidBody> _parentRigidbody;
+    std::vector<Ref<HingeJoint>> _jointHandPoints;
+
+    std::unique_ptr<IFliper> _weaponFliper;
+    WeaponCollisionIgnore _collisionIgnore;
+    bool _hasActiveted = false;
+};
+
+}  // namespace sandlark::world
