@@ -1,9 +1,12 @@
 #include "engine/animation/Types.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace sandlark {
 
-void RegisterAnimationTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterAnimationTypes(TypeRegistry& types) {
+    types.Add<Animator>();
+}
 
 }  // namespace sandlark

@@ -1,9 +1,12 @@
 #include "engine/audio/Types.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace sandlark {
 
-void RegisterAudioTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterAudioTypes(TypeRegistry& types) {
+    types.Add<AudioSource>();
+}
 
 }  // namespace sandlark

@@ -1,9 +1,12 @@
 #include "engine/localization/Types.h"
 
+#include "engine/localization/Localization.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace sandlark {
 
-void RegisterLocalizationTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterLocalizationTypes(TypeRegistry& types) {
+    types.Add<Localization>();
+}
 
 }  // namespace sandlark

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/scene/System.h"
+
+namespace sandlark {
+
+class AudioSource;
+class Value;
+
+/// A sound in the mixer's format: one channel at `AudioSystem::SampleRate`.
+struct AudioClip {
+    std::vector<float> samples;
+    int playCount = 0;
+};
+
+/// Keeps the clips, and mixes those that play for the device, which asks on a thread of its own.
+class AudioSystem final : public System {
+public:
+    static constexpr int SampleRate = 44100;
+
+    ~AudioSystem() override;
+
+    bool OpenDevice();
+    /// A missing or malformed file is an `AssetError` about `name`.
+    AudioClip& Load(const Value& name);
+    const AudioClip* FindLoaded(std::string_view name) const;
+
+    void Start(const AudioSource& source, const AudioClip& clip, float volume);
+    void Stop(const AudioSource& source);
+    void SetVolume(const AudioSource& source, float volume);
+
+    float MasterDb() const { return _masterDb; }
+    float ListenerVolume() const { return _listenerVolume; }
+    void SetLevels(float masterDb, float listenerVolume);
+
+private:
+    struct Voice {
+        /// Only compared.
+        const AudioSource* source;
+        std::span<const float> unplayed;
+        float volume;
+    };
+
+    float Gain() const;
+    void Mix(std::span<int16_t> stereo);
+
+    std::map<std::string, AudioClip, std::less<>> _clips;
+    uint32_t _device = 0;
+
+    // Shared with the device's thread, and changed only under its lock.
+    std::vector<Voice> _voices;
+    float _masterDb = -20;
+    float _listenerVolume = 1;
+    /// The recent peak of the mix before the limiter.
+    float _peak = 0;
+};
+
+}  // namespace sandlark
