@@ -20,9 +20,10 @@ private:
     friend class Stamper;
 
     void OnLoaded() override;
-    SpriteRenderer& Target() const;
     /// Paints `mark`, placed in the world by `pose`, if it lands on the sprite.
     void Stamp(const Sprite& mark, const Pose& pose);
+
+    Ref<SpriteRenderer> _renderer;
 };
 
 /// Late in the frame in which it is enabled, paints its sprite onto every destructible sprite under its object,

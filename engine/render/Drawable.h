@@ -54,7 +54,7 @@ public:
 protected:
     void OnEnable() override { SetShown(true); }
     void OnDisable() override { SetShown(false); }
-    void OnParentChanged() override { Reorder(); }
+    void OnParentChanged() override { ForgetSortKey(); }
 
     /// Puts it on the renderer's list or takes it off. It must be off when it is not live.
     void SetShown(bool shown);
@@ -65,11 +65,11 @@ private:
     friend class Renderer;
     friend class Sorted;
 
-    /// The ranks of its outermost groups, then its own.
-    using SortKey = std::array<int64_t, 3>;
-    const SortKey& CurrentSortKey();
+    void ForgetSortKey();
+    void RefreshSortKey();
 
-    SortKey _sortKey{};
+    /// The ranks of its groups from the outermost in, then its own.
+    std::array<int64_t, 4> _sortKey{};
     bool _sortKeyIsStale = true;
     int _listIndex = -1;
 };

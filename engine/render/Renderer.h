@@ -28,13 +28,13 @@ private:
     friend class Sorted;
 
     void SceneUnloaded() override { _sceneIsNew = true; }
+    void Add(Drawable& drawable);
+    void Remove(Drawable& drawable);
     void Sort();
 
     std::unique_ptr<Atlas> _atlas;
     DrawList _list;
-    /// Null where one has left since the last sort.
     std::vector<Drawable*> _drawables;
-    size_t _vacancies = 0;
     uint32_t _nextSerial = 0;
     bool _isSorted = true;
     bool _sceneIsNew = true;

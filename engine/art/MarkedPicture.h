@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/art/Picture.h"
+
+namespace sandlark {
+
+/// A picture with others painted onto it and masked by it: wounds and cracks.
+class MarkedPicture final : public Picture {
+public:
+    /// Beyond this many the oldest goes, by then well covered.
+    static constexpr size_t MaxMarks = 24;
+
+    /// `base`, which may be marked already, with one more mark.
+    MarkedPicture(std::string name, const Sprite& base, Sprite mark, const Pose& pose);
+
+    Pixels Rasterise(int width, int height, int firstRow, int rowCount) override;
+
+private:
+    struct Mark {
+        Sprite sprite;
+        Pose pose;
+    };
+
+    Sprite _base;
+    std::vector<Mark> _marks;
+};
+
+}  // namespace sandlark

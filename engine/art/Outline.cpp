@@ -1,0 +1,110 @@
+#include "engine/art/Outline.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace sandlark {
+namespace {
+
+constexpr size_t MinPoints = 4;
+constexpr size_t MaxPoints = 24;
+// A corner that adds or takes less than this share of the area is dropped.
+constexpr float NegligibleShare = 0.004f;
+
+using Polygon = std::vector<Vec2>;
+
+float Area(const Polygon& polygon) {
+    float twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) twice += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    return twice / 2;
+}
+
+/// A raster as solid and empty cells, y up.
+class Silhouette {
+public:
+    explicit Silhouette(const Pixels& pixels) : _pixels(pixels), _bottomWalked(pixels.texels.size()) {}
+
+    /// Holes run clockwise, so that they never win.
+    Polygon LargestContour() {
+        Polygon largest;
+        float largestArea = 0;
+        for (int y = 0; y < _pixels.height; ++y) {
+            for (int x = 0; x < _pixels.width; ++x) {
+                if (!IsSolid(x, y) || IsSolid(x, y - 1) || _bottomWalked[y * _pixels.width + x]) continue;
+                Polygon contour = Walk(x, y);
+                if (Area(contour) <= largestArea) continue;
+                largestArea = Area(contour);
+                largest = std::move(contour);
+            }
+        }
+        return largest;
+    }
+
+private:
+    bool IsSolid(int x, int y) const {
+        return x >= 0 && y >= 0 && x < _pixels.width && y < _pixels.height &&
+               _pixels.At(x, _pixels.height - 1 - y).a >= 128;
+    }
+
+    /// Goes round from a cell's bottom edge with the solid on the left. The middles of the edges never coincide,
+    /// so the contour does not touch itself.
+    Polygon Walk(int startX, int startY) {
+        Polygon contour;
+        int x = startX, y = startY, dx = 1, dy = 0;
+        do {
+            if (dx == 1) _bottomWalked[y * _pixels.width + x] = true;
+            contour.push_back({x + 0.5f + dy * 0.5f, y + 0.5f - dx * 0.5f});
+            if (!IsSolid(x + dx, y + dy)) {
+                dx = -std::exchange(dy, dx);
+            } else if (IsSolid(x + dx + dy, y + dy - dx)) {
+                x += dx + dy;
+                y += dy - dx;
+                dy = -std::exchange(dx, dy);
+            } else {
+                x += dx;
+                y += dy;
+            }
+        } while (x != startX || y != startY || dx != 1);
+        return contour;
+    }
+
+    const Pixels& _pixels;
+    std::vector<bool> _bottomWalked;
+};
+
+/// Drops the flattest corners one by one, but never one whose short cut would cross the rest.
+void Simplify(Polygon& polygon) {
+    const float negligible = Area(polygon) * NegligibleShare;
+    while (polygon.size() > MinPoints) {
+        const size_t count = polygon.size();
+        size_t flattest = count;
+        float least = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < count && least > 0; ++i) {
+            const Vec2 a = polygon[i ? i - 1 : count - 1], b = polygon[i], c = polygon[i + 1 < count ? i + 1 : 0];
+            const float turn = Cross(b - a, c - b);
+            if (std::abs(turn) / 2 >= least) continue;
+            const auto inTheWay = [&](Vec2 p) {
+                return p != a && p != b && p != c && Cross(b - a, p - a) * turn >= 0 &&
+                       Cross(c - b, p - b) * turn >= 0 && Cross(a - c, p - c) * turn >= 0;
+            };
+            if (turn != 0 && std::ranges::any_of(polygon, inTheWay)) continue;
+            least = std::abs(turn) / 2;
+            flattest = i;
+        }
+        if (flattest == count || (count <= MaxPoints && least > negligible)) return;
+        polygon.erase(polygon.begin() + flattest);
+    }
+}
+
+}  // namespace
+
+std::vector<Vec2> TraceOutline(const Pixels& pixels, Rect bounds) {
+    Polygon outline = Silhouette(pixels).LargestContour();
+    if (outline.empty()) return {bounds.min, {bounds.max.x, bounds.min.y}, bounds.max, {bounds.min.x, bounds.max.y}};
+    Simplify(outline);
+    for (Vec2& point : outline) point = bounds.min + point / Vec2(pixels.width, pixels.height) * bounds.Size();
+    return outline;
+}
+
+}  // namespace sandlark
