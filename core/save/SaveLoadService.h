@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace sandlark {
+class ICoroutine;
+}
+
+namespace sandlark::core {
+
+class IProgressService;
+class ScriptableGameDataFactory;
+struct GameData;
+
+/// Writes and reads the whole saved record.
+class ISaveLoadService {
+public:
+    using LoadCallback = std::function<void(std::shared_ptr<GameData>)>;
+
+    virtual ~ISaveLoadService() = default;
+
+    /// Stamps the current record and writes it to the disk.
+    virtual void Save() = 0;
+    /// Calls back before it returns, with null when no readable record is stored. The current record stays.
+    virtual void Load(const LoadCallback& callback) = 0;
+};
+
+/// Keeps the record as JSON text in the preferences.
+class SaveLoadService final : public ISaveLoadService {
+public:
+    static constexpr const char* GameDataKey = "GameData";
+    /// With a number from 1 after it, the key under which a text that could not be read is kept.
+    static constexpr const char* UnreadableKey = "GameData.unreadable";
+
+    SaveLoadService(IProgressService* progressService, ICoroutine* coroutine, std::shared_ptr<ScriptableGameDataFactory> dataFactory);
+
+    void Save() override;
+    void Load(const LoadCallback& callback) override;
+    bool HasSaves() const;
+
+private:
+    std::shared_ptr<GameData> Read() const;
+
+    IProgressService& _progressService;
+    ICoroutine& _coroutine;
+    std::shared_ptr<ScriptableGameDataFactory> _dataFactory;
+};
+
+}  // namespace sandlark::core
