@@ -13,7 +13,7 @@ class ISaveLoadService;
 class GameModeTimer final : public Component {
 public:
     /// Counts into `timerDataList`, a member of the saved record. If that is empty, the count is not kept.
-    void Construct(std::string gameModeType, std::optional<GameModeTimerDataList>& timerDataList, ISaveLoadService* saveLoadService);
+    void Construct(std::string gameModeType, std::optional<GameModeTimerDataList>& timerDataList, Ref<ISaveLoadService> saveLoadService);
 
 private:
     Routine Count();
@@ -22,7 +22,7 @@ private:
     std::string _gameModeType;
     GameModeTimerDataList* _timerDataList = nullptr;
     GameModeTimerDataList _unsavedList;
-    ISaveLoadService* _saveLoadService = nullptr;
+    Ref<ISaveLoadService> _saveLoadService;
 };
 
 }  // namespace sandlark::core

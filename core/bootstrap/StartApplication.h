@@ -12,10 +12,10 @@ public:
     void LoadLevel() const;
 };
 
-/// The one component of the boot scene: makes the settings that hold for the whole run and goes on to the menu.
+/// The one component of the boot scene, which it leaves for the menu before the first frame.
 class StartApplication final : public Component {
 private:
-    void OnStart() override;
+    void OnStart() override { _boot.LoadLevel(); }
 
     Boot _boot;
 };

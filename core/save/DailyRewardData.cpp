@@ -1,7 +1,7 @@
 #include "core/save/DailyRewardData.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/storage/DateTime.h"
+#include "engine/storage/Date.h"
 
 namespace sandlark::core {
 
@@ -9,7 +9,7 @@ void DailyRewardItemData::Describe(Fields& fields) {
     FIELDS(DailyRewardType, IsClaimed);
 }
 
-DailyRewardData::DailyRewardData() : LastClaimData(DateTime().ToText()) {
+DailyRewardData::DailyRewardData() : LastClaimData(Date().ToText()) {
     for (const DailyRewardType day : ValuesOf<DailyRewardType>()) {
         if (day != DailyRewardType::None) DailyRewardItemDataList.emplace_back(day);
     }

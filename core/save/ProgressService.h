@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/save/GameData.h"
-#include "engine/base/Errors.h"
+#include "engine/scene/Ref.h"
 
 namespace sandlark::core {
 
@@ -16,7 +16,7 @@ public:
     virtual void SetData(std::shared_ptr<core::GameData> gameData) = 0;
 };
 
-class ProgressService final : public IProgressService {
+class ProgressService final : public Tracked, public IProgressService {
 public:
     core::GameData& GameData() const override { return Require(_gameData.get(), "gameData"); }
     void SetData(std::shared_ptr<core::GameData> gameData) override { _gameData = std::move(gameData); }

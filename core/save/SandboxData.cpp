@@ -4,7 +4,7 @@
 
 #include "core/save/SaveLoadService.h"
 #include "engine/scene/Fields.h"
-#include "engine/storage/DateTime.h"
+#include "engine/storage/Date.h"
 
 namespace sandlark {
 
@@ -50,7 +50,7 @@ TimerUnlockableData& TimerUnlockableDataList::GetData(std::string_view type, ISa
     return added;
 }
 
-SandboxData::SandboxData() : BalloonOpenDate(DateTime::UtcNow().ToText()) {}
+SandboxData::SandboxData() : BalloonOpenDate(Date::Now().ToText()) {}
 
 void SandboxData::Describe(Fields& fields) {
     FIELDS(UnblockItems, GameModeTimerDataList, TimerUnlockableDataList, BalloonOpenDate);

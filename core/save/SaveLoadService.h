@@ -2,11 +2,8 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
-namespace sandlark {
-class ICoroutine;
-}
+#include "engine/scene/Routine.h"
 
 namespace sandlark::core {
 
@@ -28,13 +25,11 @@ public:
 };
 
 /// Keeps the record as JSON text in the preferences.
-class SaveLoadService final : public ISaveLoadService {
+class SaveLoadService final : public Tracked, public ISaveLoadService {
 public:
     static constexpr const char* GameDataKey = "GameData";
-    /// With a number from 1 after it, the key under which a text that could not be read is kept.
-    static constexpr const char* UnreadableKey = "GameData.unreadable";
 
-    SaveLoadService(IProgressService* progressService, ICoroutine* coroutine, std::shared_ptr<ScriptableGameDataFactory> dataFactory);
+    SaveLoadService(Ref<IProgressService> progressService, Ref<ICoroutine> coroutine, std::shared_ptr<ScriptableGameDataFactory> dataFactory);
 
     void Save() override;
     void Load(const LoadCallback& callback) override;
@@ -43,8 +38,8 @@ public:
 private:
     std::shared_ptr<GameData> Read() const;
 
-    IProgressService& _progressService;
-    ICoroutine& _coroutine;
+    Ref<IProgressService> _progressService;
+    Ref<ICoroutine> _coroutine;
     std::shared_ptr<ScriptableGameDataFactory> _dataFactory;
 };
 

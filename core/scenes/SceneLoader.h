@@ -7,7 +7,7 @@
 namespace sandlark::core {
 
 /// Switches scenes after a short real-time wait, so that a loading panel can fade in first.
-class SceneLoader {
+class SceneLoader final : public Tracked {
 public:
     static constexpr float WaitTime = 0.3f;
 

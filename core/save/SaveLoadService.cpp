@@ -1,0 +1,53 @@
+#include "core/save/SaveLoadService.h"
+
+#include <fmt/core.h>
+
+#include "core/save/GameDataFactory.h"
+#include "core/save/ProgressService.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Log.h"
+#include "engine/storage/Date.h"
+#include "engine/storage/Guid.h"
+#include "engine/storage/Preferences.h"
+
+namespace sandlark::core {
+
+SaveLoadService::SaveLoadService(Ref<IProgressService> progressService, Ref<ICoroutine> coroutine, std::shared_ptr<ScriptableGameDataFactory> dataFactory)
+    : _progressService(Require(progressService, "progressService")),
+      _coroutine(Require(coroutine, "coroutine")),
+      _dataFactory(Require(std::move(dataFactory), "dataFactory")) {}
+
+void SaveLoadService::Save() {
+    GameData& record = _progressService->GameData();
+    record.SaveGUI = NewGuid();
+    record.SavedDateTime = Date::Now().ToText();
+    Preferences::SetString(GameDataKey, Fields::Of(record).Write().ToJson());
+    if (Preferences::Flush()) Log::Warning("Local save success!");
+}
+
+void SaveLoadService::Load(const LoadCallback& callback) {
+    std::shared_ptr<GameData> record = Read();
+    if (callback) callback(std::move(record));
+}
+
+bool SaveLoadService::HasSaves() const {
+    return Preferences::Has(GameDataKey);
+}
+
+std::shared_ptr<GameData> SaveLoadService::Read() const {
+    const std::string text = Preferences::GetString(GameDataKey);
+    if (text.empty()) return nullptr;
+
+    auto record = std::make_shared<GameData>();
+    try {
+        Fields::Of(*record).Read(Value::Parse(text, GameDataKey), {.lenient = true});
+    } catch (const AssetError& error) {
+        const std::string copy = Preferences::KeepUnreadable(GameDataKey);
+        Log::Error(fmt::format("the saved game cannot be read and is kept as \"{}\": {}", copy, error.what()));
+        return nullptr;
+    }
+    record->CompleteFrom(_dataFactory->GameData());
+    return record;
+}
+
+}  // namespace sandlark::core
