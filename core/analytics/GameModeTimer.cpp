@@ -5,7 +5,8 @@
 
 namespace sandlark::core {
 
-void GameModeTimer::Construct(std::string gameModeType, std::optional<GameModeTimerDataList>& timerDataList, Ref<ISaveLoadService> saveLoadService) {
+void GameModeTimer::Construct(std::string gameModeType, std::optional<GameModeTimerDataList>& timerDataList,
+                              Ref<ISaveLoadService> saveLoadService) {
     _saveLoadService = Require(saveLoadService, "saveLoadService");
     _timerDataList = timerDataList ? &*timerDataList : &_unsavedList;
     if (gameModeType.empty()) throw OutOfRangeError("gameModeType");

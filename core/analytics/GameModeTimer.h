@@ -13,7 +13,8 @@ class ISaveLoadService;
 class GameModeTimer final : public Component {
 public:
     /// Counts into `timerDataList`, a member of the saved record. If that is empty, the count is not kept.
-    void Construct(std::string gameModeType, std::optional<GameModeTimerDataList>& timerDataList, Ref<ISaveLoadService> saveLoadService);
+    void Construct(std::string gameModeType, std::optional<GameModeTimerDataList>& timerDataList,
+                   Ref<ISaveLoadService> saveLoadService);
 
 private:
     Routine Count();

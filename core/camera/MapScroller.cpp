@@ -4,7 +4,8 @@
 
 namespace sandlark::core {
 
-MapScroller::MapScroller(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera, const CameraBounds& cameraBounds, Ref<IScrollInput> currentInput, Ref<IRayCaster> rayCaster)
+MapScroller::MapScroller(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera,
+                         const CameraBounds& cameraBounds, Ref<IScrollInput> currentInput, Ref<IRayCaster> rayCaster)
     : _currentInput(Require(currentInput, "currentInput")),
       _scrollRoot(camera, actionCamera, followCamera, cameraBounds, rayCaster) {}
 

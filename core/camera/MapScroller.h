@@ -23,7 +23,8 @@ public:
 /// Connects a pointer source to a `ScrollRoot`.
 class MapScroller final : public Tracked, public IMapScroller, public IScrollerActive {
 public:
-    MapScroller(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera, const CameraBounds& cameraBounds, Ref<IScrollInput> currentInput, Ref<IRayCaster> rayCaster);
+    MapScroller(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera,
+                const CameraBounds& cameraBounds, Ref<IScrollInput> currentInput, Ref<IRayCaster> rayCaster);
 
     void Subscribe();
     void Unsubscribe();

@@ -12,7 +12,8 @@ void CameraBounds::Describe(Fields& fields) {
     FIELDS(_color, _nearZoomLimit, _farZoomLimit, _left, _right, _top, _bottom);
 }
 
-ScrollRoot::ScrollRoot(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera, const CameraBounds& cameraBounds, Ref<IRayCaster> rayCaster)
+ScrollRoot::ScrollRoot(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera,
+                       const CameraBounds& cameraBounds, Ref<IRayCaster> rayCaster)
     : _camera(camera),
       _actionCamera(actionCamera),
       _followCamera(followCamera),

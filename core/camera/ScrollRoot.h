@@ -56,7 +56,8 @@ public:
 /// Pans and zooms the action camera, and lets it glide on after a flick.
 class ScrollRoot final : public IScrollRoot {
 public:
-    ScrollRoot(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera, const CameraBounds& cameraBounds, Ref<IRayCaster> rayCaster);
+    ScrollRoot(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera,
+               const CameraBounds& cameraBounds, Ref<IRayCaster> rayCaster);
 
     void OnStartedClick(Vec2 position) override;
     void OnMoving(Vec2 delta) override;

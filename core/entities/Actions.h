@@ -7,7 +7,8 @@ namespace sandlark::core {
 class ISelectedEntity;
 
 /// The buttons of the action menus.
-NAMED_ENUM(Actions, None, Active, AutoAttack, AutoAim, Freeze, ChangeGravity, CameraFollow, Flip, SetTeam, Resize, Clean, Walk, Sit, CleanAnim, ChangedRadius, AutoPickUp, Rotate);
+NAMED_ENUM(Actions, None, Active, AutoAttack, AutoAim, Freeze, ChangeGravity, CameraFollow, Flip, SetTeam, Resize,
+           Clean, Walk, Sit, CleanAnim, ChangedRadius, AutoPickUp, Rotate);
 
 /// An entity that has an action menu. Which of the interfaces below it implements decides which menu.
 class IAction {

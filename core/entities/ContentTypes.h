@@ -56,7 +56,8 @@ NAMED_ENUM(ToolsType, Default, SteelBar, ToughSteelBar, FreeSteelBar, Rope, Spri
 NAMED_ENUM(SupportType, Default, Line);
 
 /// The hint that a spawn button shows for its item.
-NAMED_ENUM(Hints, None, DoubleClickForAction, DoubleClickAndActivate, AutoShooting, RaiseAboveAndLetGo, PressForTheExplosion, HitRagdoll);
+NAMED_ENUM(Hints, None, DoubleClickForAction, DoubleClickAndActivate, AutoShooting, RaiseAboveAndLetGo,
+           PressForTheExplosion, HitRagdoll);
 
 /// A component that stands for a piece of content.
 class IItem {

@@ -15,7 +15,9 @@ public:
         return *this;
     }
     template <class Enum>
-    Enum ParentType() const { return static_cast<Enum>(_parentType); }
+    Enum ParentType() const {
+        return static_cast<Enum>(_parentType);
+    }
 
     /// The callback lasts as long as its owner.
     void AddCallback(Ref<const Tracked> owner, std::function<void(Collider&)> callback) {

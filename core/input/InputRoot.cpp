@@ -11,16 +11,20 @@ void InputRoot::Describe(Fields& fields) {
            _mouseZoomSensitivity);
 }
 
-void InputRoot::Construct(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera, Ref<IRayCaster> rayCaster) {
+void InputRoot::Construct(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera,
+                          Ref<IRayCaster> rayCaster) {
     Require(rayCaster, "rayCaster");
     if (Device::IsMobile()) {
-        _currentInput = std::make_unique<TouchScrollInput>(_touchMoveSensitivity, _touchZoomSensitivity, camera, rayCaster);
+        _currentInput =
+            std::make_unique<TouchScrollInput>(_touchMoveSensitivity, _touchZoomSensitivity, camera, rayCaster);
     } else {
-        _currentInput = std::make_unique<MouseScrollInput>(_mouseMoveSensitivity, _mouseZoomSensitivity, camera, rayCaster);
+        _currentInput =
+            std::make_unique<MouseScrollInput>(_mouseMoveSensitivity, _mouseZoomSensitivity, camera, rayCaster);
     }
 
     if (!_scrollMapEnable) return;
-    _mapScroller = std::make_unique<core::MapScroller>(camera, actionCamera, followCamera, _cameraBounds, _currentInput.get(), rayCaster);
+    _mapScroller = std::make_unique<core::MapScroller>(camera, actionCamera, followCamera, _cameraBounds,
+                                                       _currentInput.get(), rayCaster);
     _mapScroller->Subscribe();
 }
 

@@ -11,7 +11,8 @@ class IInputRoot {
 public:
     virtual ~IInputRoot() = default;
 
-    virtual void Construct(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera, Ref<IRayCaster> rayCaster) = 0;
+    virtual void Construct(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera,
+                           Ref<IRayCaster> rayCaster) = 0;
     /// None until it is constructed.
     virtual Ref<IInput> Input() const = 0;
     /// None in a scene that does not scroll.
@@ -41,7 +42,8 @@ class InputRoot final : public Component, public IInputRoot, public IScroll, pub
 public:
     void Describe(Fields& fields) override;
 
-    void Construct(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera, Ref<IRayCaster> rayCaster) override;
+    void Construct(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<VirtualCamera> followCamera,
+                   Ref<IRayCaster> rayCaster) override;
     Ref<IInput> Input() const override { return _currentInput.get(); }
     Ref<IScrollerActive> ScrollerActive() const override { return _mapScroller.get(); }
     Ref<IMapScroller> MapScroller() const override { return _mapScroller.get(); }

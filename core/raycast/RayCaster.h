@@ -21,7 +21,8 @@ public:
     /// there is none at the very point, the nearest within a few pixels.
     template <class T>
     Ref<T> TryGetAny(Vec2 screenPoint) const {
-        const Ref<SceneObject> object = PickInWorld(screenPoint, [](const SceneObject& candidate) { return static_cast<bool>(candidate.GetComponent<T>()); });
+        const Ref<SceneObject> object = PickInWorld(
+            screenPoint, [](const SceneObject& candidate) { return static_cast<bool>(candidate.GetComponent<T>()); });
         return object ? object->GetComponent<T>() : nullptr;
     }
 
@@ -35,13 +36,16 @@ protected:
 class IRayCaster : public IRaycastAny {
 public:
     template <class T>
-    Ref<T> TryGetEntity(Vec2 screenPoint) const { return TryGetAny<T>(screenPoint); }
+    Ref<T> TryGetEntity(Vec2 screenPoint) const {
+        return TryGetAny<T>(screenPoint);
+    }
 
     /// An entry for every interface element there, topmost first: its `T`, or none when it has no `T`.
     template <class T>
     std::vector<Ref<T>> TryGetUI(Vec2 screenPoint) const {
         std::vector<Ref<T>> found;
-        for (const Ref<SceneObject>& element : PickInInterface(screenPoint)) found.push_back(element->GetComponent<T>());
+        for (const Ref<SceneObject>& element : PickInInterface(screenPoint))
+            found.push_back(element->GetComponent<T>());
         return found;
     }
 

@@ -11,7 +11,8 @@ class Fields;
 
 namespace sandlark::core {
 
-NAMED_ENUM(DailyRewardType, None, DayOneReward, DayTwoReward, DayThreeReward, DayFourReward, DayFiveReward, DaySixReward, DaySevenReward);
+NAMED_ENUM(DailyRewardType, None, DayOneReward, DayTwoReward, DayThreeReward, DayFourReward, DayFiveReward,
+           DaySixReward, DaySevenReward);
 
 /// One day of the reward calendar.
 struct DailyRewardItemData {

@@ -12,7 +12,8 @@
 
 namespace sandlark::core {
 
-SaveLoadService::SaveLoadService(Ref<IProgressService> progressService, Ref<ICoroutine> coroutine, std::shared_ptr<ScriptableGameDataFactory> dataFactory)
+SaveLoadService::SaveLoadService(Ref<IProgressService> progressService, Ref<ICoroutine> coroutine,
+                                 std::shared_ptr<ScriptableGameDataFactory> dataFactory)
     : _progressService(Require(progressService, "progressService")),
       _coroutine(Require(coroutine, "coroutine")),
       _dataFactory(Require(std::move(dataFactory), "dataFactory")) {}

@@ -29,7 +29,8 @@ class SaveLoadService final : public Tracked, public ISaveLoadService {
 public:
     static constexpr const char* GameDataKey = "GameData";
 
-    SaveLoadService(Ref<IProgressService> progressService, Ref<ICoroutine> coroutine, std::shared_ptr<ScriptableGameDataFactory> dataFactory);
+    SaveLoadService(Ref<IProgressService> progressService, Ref<ICoroutine> coroutine,
+                    std::shared_ptr<ScriptableGameDataFactory> dataFactory);
 
     void Save() override;
     void Load(const LoadCallback& callback) override;

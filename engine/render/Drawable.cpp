@@ -25,6 +25,12 @@ void Sorted::Reorder() {
     });
 }
 
+bool Drawable::IsInFrontOf(Drawable& other) {
+    RefreshSortKey();
+    other.RefreshSortKey();
+    return _sortKey > other._sortKey;
+}
+
 void Drawable::ForgetSortKey() {
     _sortKeyIsStale = true;
     if (_listIndex >= 0) SystemOf<Renderer>()._isSorted = false;

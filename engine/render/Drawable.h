@@ -47,6 +47,7 @@ class Drawable : public Sorted {
 public:
     DrawSpace Space() const { return _space; }
     void SetSpace(DrawSpace space) { _space = space; }
+    bool IsInFrontOf(Drawable& other);
 
     /// Called once a drawn frame, with the painter in its space and with no pose or clip. Must not change the scene.
     virtual void Paint(Painter& painter) = 0;
