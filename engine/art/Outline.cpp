@@ -11,8 +11,14 @@ constexpr size_t MinPoints = 4;
 constexpr size_t MaxPoints = 24;
 // A corner that adds or takes less than this share of the area is dropped.
 constexpr float NegligibleShare = 0.004f;
+// What fills this share of the box around it is taken for that box.
+constexpr float BoxShare = 0.98f;
 
 using Polygon = std::vector<Vec2>;
+
+Polygon BoxOf(Rect rect) {
+    return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+}
 
 float Area(const Polygon& polygon) {
     float twice = 0;
@@ -101,7 +107,14 @@ void Simplify(Polygon& polygon) {
 
 std::vector<Vec2> TraceOutline(const Pixels& pixels, Rect bounds) {
     Polygon outline = Silhouette(pixels).LargestContour();
-    if (outline.empty()) return {bounds.min, {bounds.max.x, bounds.min.y}, bounds.max, {bounds.min.x, bounds.max.y}};
+    if (outline.empty()) return BoxOf(bounds);
+
+    // A block with softened corners must stack without leaning.
+    const auto [left, right] = std::ranges::minmax(outline, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(outline, {}, &Vec2::y);
+    const Polygon box = BoxOf({{left.x, bottom.y}, {right.x, top.y}});
+    if (Area(outline) >= Area(box) * BoxShare) outline = box;
+
     Simplify(outline);
     for (Vec2& point : outline) point = bounds.min + point / Vec2(pixels.width, pixels.height) * bounds.Size();
     return outline;
