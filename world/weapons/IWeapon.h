@@ -76,15 +76,6 @@ public:
     virtual bool IsActivated() const = 0;
 };
 
-/// Something that, while it runs, hurts a limb however slowly it touches it.
-class IForceDamage {
-public:
-    virtual ~IForceDamage() = default;
-    virtual bool IsActivated() const = 0;
-    /// The speed, along each axis, that the limb counts as having.
-    virtual float ActiveDamage() const = 0;
-};
-
 /// Whether a ragdoll may take it: it is placed, loose and not in use. False for none.
 bool IsTakeable(Ref<IWeapon> weapon);
 

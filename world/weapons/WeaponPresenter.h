@@ -9,13 +9,13 @@
 namespace sandlark::world {
 
 /// What melee weapons, syringes and firearms share: a body with hand joints, colliders that ignore the holder, and
-/// the state of being in use.
+/// the state of being in use. A kind calls `InitializeWeapon` from its `ConstructKind`.
 class WeaponPresenter : public ItemPresenter, public virtual IWeapon {
 public:
     void Describe(Fields& fields) override;
 
     float AttackRadius() const final { return _attackRadius; }
-    Ref<RigidBody> ParentRigidbody() const final { return _parentRigidbody; }
+    Ref<RigidBody> ParentRigidbody() const final { return MainBody(); }
     const std::vector<Ref<HingeJoint>>& JointHandPoints() const final { return _jointHandPoints; }
     IFliper& WeaponFliper() final { return *_weaponFliper; }
     IWeaponCollisionIgnore& CollisionIgnore() final { return _collisionIgnore; }
@@ -25,21 +25,22 @@ public:
     bool CanRaise() const final { return _canRaise; }
     Event<>& DestroyedEvent() final { return Destroyed; }
 
+    /// Tells its main drag handle and its action handler of the holder.
+    void OnPickedUp(Ref<IRagdoll> ragdoll) override;
     void OnActive() override { _hasActiveted = true; }
-    void OnDeactive() override { _hasActiveted = false; }
+    /// Undoes both of these.
+    void OnDeactive() override;
     void StopAttack() override {}
     bool CheckEqup() const override { return false; }
 
 protected:
-    /// Makes it takeable: switches its colliders on and its hand joints off.
+    /// Makes it takeable, with its hand joints off.
     void InitializeWeapon(std::unique_ptr<IFliper> weaponFliper);
 
-    std::vector<Ref<Collider>> _selfColliders;
     float _attackRadius = 0;
     bool _canRaise = true;
 
 private:
-    Ref<RigidBody> _parentRigidbody;
     std::vector<Ref<HingeJoint>> _jointHandPoints;
 
     std::unique_ptr<IFliper> _weaponFliper;

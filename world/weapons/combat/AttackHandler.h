@@ -43,9 +43,12 @@ public:
 
 private:
     Routine Search();
+    /// Fights until the enemy is dead, gone or out of reach; in the last case it starts walking.
     Routine Engage();
+    void ForgetEnemy();
     void ResumePatrol();
     void FaceEnemy();
+    bool HasLivingEnemy() const;
     bool IsEnemyInReach() const;
     float Reach() const;
     void LowerMeleeWeapon();

@@ -61,7 +61,6 @@ public:
 
 private:
     void PlaceInHands(IWeapon& weapon);
-    void Drop();
 
     std::vector<Ref<RigidBody>> _hands;
     /// A taken weapon becomes its child, with the same position, rotation and facing.
