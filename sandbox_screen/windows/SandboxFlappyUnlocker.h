@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/storage/Date.h"
+
+namespace sandlark {
+class Button;
+class CanvasGroup;
+}  // namespace sandlark
+
+namespace sandlark::core {
+class ISaveLoadService;
+class SceneLoader;
+class ScriptableUnlockConditions;
+struct GameData;
+struct SandboxData;
+struct UnlockingGameModeData;
+}  // namespace sandlark::core
+
+namespace sandlark::sandbox_screen {
+
+/// Unlocks the flappy mode some time after a given date, and offers to open it.
+class SandboxFlappyUnlocker final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Construct(Ref<ICoroutine> coroutine, core::GameData& gameData, Ref<core::SceneLoader> sceneLoader,
+                   const core::ScriptableUnlockConditions* scriptableUnlockConditions,
+                   Ref<core::ISaveLoadService> saveLoadService);
+    void Dispose();
+
+    /// Counts from the date in `data`, or from now when that is empty.
+    void StartCountdown(const std::string& data);
+
+private:
+    Routine UnlockAfter(Date claimTime, float cooldownSeconds);
+    void OpenFlappy();
+
+    Ref<CanvasGroup> _unlockWindow;
+    Ref<CanvasGroup> _loadingWindow;
+    Ref<Button> _switchGameButton;
+    Ref<Button> _returnButton;
+
+    Ref<ICoroutine> _coroutine;
+    Coroutine _timer;
+    core::UnlockingGameModeData* _unlockingGameModeData = nullptr;
+    const core::SandboxData* _sandboxData = nullptr;
+    Ref<core::SceneLoader> _sceneLoader;
+    const core::ScriptableUnlockConditions* _scriptableUnlockConditions = nullptr;
+    Ref<core::ISaveLoadService> _saveLoadService;
+};
+
+}  // namespace sandlark::sandbox_screen
