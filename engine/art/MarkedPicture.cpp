@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/art/Geometry.h"
 #include "engine/scene/System.h"
 
 namespace sandlark {
@@ -78,12 +79,16 @@ Pixels MarkedPicture::Rasterise(int width, int height, int firstRow, int rowCoun
         const Vec2 wanted = sprite.Bounds().Size() * pose.scale / ownTexels.scale;
         const Pixels& paint = ingredients.Of(sprite.Source(), RasterSide(wanted.x), RasterSide(wanted.y));
         const Pose paintTexels = TexelsOf(sprite.Bounds(), paint.width, paint.height);
-        for (int y = 0; y < rowCount; ++y) {
+        const Rect reach = BoundsAfter(sprite.Bounds(), [&](Vec2 p) { return ownTexels.ToLocal(pose.ToWorld(p)); });
+        const Rect rows{{0, 0}, Vec2(width, rowCount)};
+        const Vec2 first = rows.Nearest(reach.min - Vec2(0, firstRow));
+        const Vec2 end = rows.Nearest(reach.max + Vec2(1, 1 - firstRow));
+        for (int y = first.y; y < end.y; ++y) {
             const auto inPaint = [&](int x) {
                 return paintTexels.ToLocal(pose.ToLocal(ownTexels.ToWorld(Vec2(x, firstRow + y))));
             };
             const Vec2 rowStart = inPaint(0), step = (inPaint(width) - rowStart) / width;
-            for (int x = 0; x < width; ++x) {
+            for (int x = first.x; x < end.x; ++x) {
                 Texel& texel = pixels.At(x, y);
                 const Color over = Sample(paint, rowStart + step * x);
                 if (over.a == 0) continue;

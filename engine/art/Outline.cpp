@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/art/Geometry.h"
+
 namespace sandlark {
 namespace {
 
@@ -17,7 +19,8 @@ constexpr float BoxShare = 0.98f;
 using Polygon = std::vector<Vec2>;
 
 Polygon BoxOf(Rect rect) {
-    return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+    const std::array corners = Corners(rect);
+    return {corners.begin(), corners.end()};
 }
 
 float Area(const Polygon& polygon) {

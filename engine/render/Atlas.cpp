@@ -17,6 +17,8 @@ constexpr double Unlimited = std::numeric_limits<double>::infinity();
 
 // What is rasterised in one go, in texels.
 constexpr int StripArea = 1 << 16;
+// What stands in for a picture that cannot wait once the time is spent.
+constexpr int SketchArea = 1 << 10;
 constexpr float MaxRasterArea = 6 << 20;
 constexpr float MaxRasterSide = AtlasPages::PageSize - 2;
 constexpr int MaxOwnTextureArea = 16 << 20;
@@ -95,9 +97,8 @@ const AtlasRegion* Atlas::Find(Picture& picture, float scale, bool mayBeLate) {
     tier = LowerUntilWithin(picture, tier, MaxRasterArea);
     Entry* entry = Produce(picture, tier, _patient ? Unlimited : SharpeningBudget);
     if (!entry) entry = NearestComplete(picture, tier);
-    if (!entry) {
-        entry = Produce(picture, LowerUntilWithin(picture, tier, StripArea), mayBeLate ? NewcomerBudget : Unlimited);
-    }
+    if (!entry) entry = Produce(picture, LowerUntilWithin(picture, tier, StripArea), NewcomerBudget);
+    if (!entry && !mayBeLate) entry = Produce(picture, LowerUntilWithin(picture, tier, SketchArea), Unlimited);
     return entry ? &Use(*entry) : nullptr;
 }
 

@@ -53,7 +53,7 @@ void AtlasPages::BeginFrame() {
     if (std::ranges::count(page, 0, &Block::areaInUse) < SpareBlocks) {
         const auto areaUnlessIdle = [](const Block& b) { return b.areaInUse > 0 ? b.areaInUse : PageSize * PageSize; };
         Block& sparsest = *std::ranges::min_element(page, {}, areaUnlessIdle);
-        if (sparsest.areaInUse < BlockSize * BlockSize / 3) Empty(sparsest);
+        if (sparsest.areaInUse < BlockSize * BlockSize / 2) Empty(sparsest);
     }
     for (Block& block : _blocks) {
         block.idleFrames = block.areaInUse > 0 ? 0 : block.idleFrames + 1;

@@ -1,6 +1,6 @@
 #include "engine/render/DestructibleSprite.h"
 
-#include "engine/render/Geometry.h"
+#include "engine/art/Geometry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Random.h"

@@ -1,7 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include "engine/art/Geometry.h"
 #include "engine/render/Atlas.h"
-#include "engine/render/Geometry.h"
 
 namespace sandlark {
 namespace {

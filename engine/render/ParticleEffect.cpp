@@ -1,6 +1,6 @@
 #include "engine/render/ParticleEffect.h"
 
-#include "engine/render/Geometry.h"
+#include "engine/art/Geometry.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/System.h"
