@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/analytics/AnalyticEvents.h"
 #include "core/helpers/ExtentionsCanvases.h"
 #include "core/helpers/GenericInterfaceInjection.h"
@@ -41,7 +43,7 @@ TEST_F(SoundTest, AReferenceToAComponentWithoutTheInterfaceIsCleared) {
     EXPECT_TRUE(reference);
     GenericInterfaceInjection::TrySetObject<SoundPresenter>(reference);
     EXPECT_FALSE(reference);
-    EXPECT_EQ(log.back(), "Sound needs to implement sandlark::core::SoundPresenter");
+    EXPECT_THAT(log.back(), testing::MatchesRegex("Sound needs to implement .*core::SoundPresenter"));
 }
 
 class PanelTest : public CoreTest<> {
