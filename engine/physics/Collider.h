@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "engine/art/Sprite.h"
 #include "engine/base/Math.h"
 #include "engine/physics/RigidBody.h"
 
 namespace sandlark {
 
 class SimShape;
-class Sprite;
-struct Geometry;
+class Geometry;
 
 /// A shape that collides, or as a trigger only notices what overlaps it. It belongs to the nearest body at or above
 /// its object, and without one stands still. Sizes are in the object's own units, so they scale and mirror with it.
@@ -36,7 +36,14 @@ public:
 
 protected:
     Collider();
-    void ShapeChanged();
+
+    /// Sets a member that the shape depends on.
+    template <class T>
+    void Change(T& member, T value) {
+        if (member == value) return;
+        member = std::move(value);
+        ShapeChanged();
+    }
 
 private:
     friend class SimShape;
@@ -44,6 +51,7 @@ private:
     /// Adds its shape, around its own origin.
     virtual void Trace(Geometry& geometry) const = 0;
 
+    void ShapeChanged();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -101,13 +109,13 @@ public:
     const std::vector<Path>& Paths() const { return _paths; }
     void SetPaths(std::vector<Path> paths);
     /// Takes the sprite's outline in place of any paths.
-    void SetSprite(const Sprite* sprite);
+    void SetSprite(Sprite sprite);
 
 private:
     void Trace(Geometry& geometry) const override;
 
     std::vector<Path> _paths;
-    const Sprite* _sprite = nullptr;
+    Sprite _sprite;
 };
 
 }  // namespace sandlark

@@ -8,7 +8,7 @@
 namespace sandlark {
 
 class SimJoint;
-struct JointPlan;
+class JointPlan;
 
 /// Ties its object's body to another body, or to the world. Anchors are in their objects' own units, so they scale
 /// and mirror with them.
@@ -24,7 +24,7 @@ public:
     ~Joint() override;
     void Describe(Fields& fields) override;
 
-    /// The nearest body at or above its object.
+    /// The body on its own object.
     Ref<RigidBody> AttachedBody() const;
     /// None is the world. A joint whose connected body is out of the simulation or was destroyed holds nothing.
     Ref<RigidBody> ConnectedBody() const { return _connectedBody; }
@@ -52,7 +52,14 @@ public:
 
 protected:
     Joint();
-    void SettingsChanged();
+
+    /// Sets a member that the joint is built from.
+    template <class T>
+    void Change(T& member, T value) {
+        if (member == value) return;
+        member = value;
+        SettingsChanged();
+    }
     /// How far its body has turned against the connected one from the rest pose, in (-180, 180].
     float TurnFromRest() const;
     /// Between the two anchors, in the world.
@@ -64,6 +71,9 @@ private:
     virtual void Build(JointPlan& plan) const = 0;
     virtual void OnRestPoseTaken() {}
 
+    Pose ConnectedPose() const;
+    void TakeRestPose();
+    void SettingsChanged();
     void OnEnable() override;
     void OnDisable() override;
 

@@ -35,7 +35,7 @@ public:
     void SetContinuous(bool continuous) { _continuous = continuous; }
 
     /// Does not follow the scale or the colliders.
-    float Mass() const { return _mass; }
+    float Mass() const;
     void SetMass(float mass);
     /// In the object's own units, so it scales and mirrors. Unless set, the middle of the solid colliders.
     Vec2 CenterOfMass() const;
@@ -85,6 +85,7 @@ public:
 private:
     friend class SimBody;
 
+    void ChangeSetting(float& member, float value, const char* name);
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/physics/sim/SimBody.h"
+#include "engine/physics/sim/SimJoint.h"
+#include "engine/physics/sim/SimShape.h"
+#include "engine/physics/sim/Touches.h"
+#include "engine/scene/System.h"
+#include "engine/scene/Time.h"
+
+namespace sandlark {
+
+/// The solver's world. Components leave it at once, but join it and change in it only at the next `Sync`, which
+/// comes before every step and query; so the order in which game code sets things up does not matter.
+class Simulation final : public System, private b2ContactFilter {
+public:
+    Simulation() { Reset(); }
+
+    void FixedStep() override { Step(Time::FixedDelta); }
+    void SceneUnloaded() override { Reset(); }
+
+    void Sync();
+    void Step(float seconds);
+    float LastStep() const { return _lastStep; }
+
+    b2World& World() const { return *_world; }
+    /// What joints to the world hold on to.
+    b2Body& Ground() const { return *_ground; }
+    int BodyCount() const { return static_cast<int>(_bodies.size()); }
+    /// Counts up from 1.
+    uint32_t NextNumber() { return ++_lastNumber; }
+
+    b2Body& Add(SimBody& body, const b2BodyDef& definition);
+    void Remove(SimBody& body);
+    void Reorder() { _ordered = false; }
+    void AddJoint(SimJoint& joint) { _joints.push_back(&joint); }
+    void RemoveJoint(SimJoint& joint);
+    /// Gives the joints that lacked a body another try.
+    void RetryJoints() { _retryJoints = true; }
+    void AddTrigger(SimShape& shape) { _triggers.push_back(&shape); }
+    void RemoveTrigger(SimShape& shape);
+
+    /// Does nothing for a difference that rounding could make.
+    void Teleport(b2Body& body, const Pose& pose);
+    /// Wakes it and whatever it may touch or hold.
+    void WakeAround(b2Body& body);
+    void WakeAround(b2Fixture& fixture);
+
+    /// Calls `visit` with every fixture that may reach into `bounds`.
+    template <class Visit>
+    void ForEachFixtureNear(Rect bounds, Visit&& visit) const {
+        struct {
+            const b2BroadPhase& index;
+            Visit& visit;
+
+            bool QueryCallback(int32 proxy) {
+                visit(*static_cast<b2FixtureProxy*>(index.GetUserData(proxy))->fixture);
+                return true;
+            }
+        } callback{_world->GetContactManager().m_broadPhase, visit};
+        callback.index.Query(&callback, {ToB2(bounds.min), ToB2(bounds.max)});
+    }
+
+    std::vector<Ref<SimBody>> staleBodies;
+    std::vector<Ref<SimShape>> staleShapes;
+    std::vector<Ref<SimBody>> staleMasses;
+    std::vector<Ref<SimJoint>> staleJoints;
+    /// The body that is moving its object after a step.
+    const SimBody* placing = nullptr;
+    Touches touches;
+
+private:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void Reset();
+    void SortParentsFirst();
+
+    std::unique_ptr<b2World> _world;
+    b2Body* _ground = nullptr;
+    std::vector<SimBody*> _bodies;
+    std::vector<SimJoint*> _joints;
+    std::vector<SimShape*> _triggers;
+    std::vector<SimJoint*> _overloaded;
+    uint32_t _lastNumber = 0;
+    float _lastStep = Time::FixedDelta;
+    bool _ordered = true;
+    bool _retryJoints = false;
+    bool _stepping = false;
+};
+
+}  // namespace sandlark

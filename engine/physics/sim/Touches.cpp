@@ -1,0 +1,141 @@
+#include "engine/physics/sim/Touches.h"
+
+#include <algorithm>
+
+#include "engine/physics/sim/Simulation.h"
+
+namespace sandlark {
+
+Touches::Pair Touches::Pair::Of(SimShape& a, SimShape& b, b2Contact* contact) {
+    const uint64_t low = std::min(a.Serial(), b.Serial());
+    return {low << 32 | std::max(a.Serial(), b.Serial()), a, b, contact};
+}
+
+template <class OnPair>
+void Touches::Compare(std::vector<Pair>& known, Kind exit, OnPair&& onPair) {
+    std::ranges::sort(_found, {}, &Pair::key);
+    _found.erase(std::ranges::unique(_found, {}, &Pair::key).begin(), _found.end());
+    const auto holds = [](const std::vector<Pair>& pairs, size_t& cursor, uint64_t key) {
+        while (cursor < pairs.size() && pairs[cursor].key < key) ++cursor;
+        return cursor < pairs.size() && pairs[cursor].key == key;
+    };
+    for (size_t cursor = 0; const Pair& pair : known) {
+        if (!holds(_found, cursor, pair.key)) _calls.push_back({exit, pair.a, pair.b});
+    }
+    for (size_t cursor = 0; const Pair& pair : _found) onPair(pair, !holds(known, cursor, pair.key));
+    known.swap(_found);
+    _found.clear();
+}
+
+void Touches::FindContacts(b2World& world) {
+    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        _found.push_back(
+            Pair::Of(SimShape::Of(*contact->GetFixtureA()), SimShape::Of(*contact->GetFixtureB()), contact));
+    }
+    Compare(_contacts, Kind::CollisionExit, [&](const Pair& pair, bool isNew) {
+        if (isNew) _calls.push_back(Arrival(pair));
+    });
+}
+
+// The solver met the two where the step began.
+Touches::Call Touches::Arrival(const Pair& pair) {
+    b2Fixture& a = *pair.contact->GetFixtureA();
+    b2Fixture& b = *pair.contact->GetFixtureB();
+    const auto start = [](b2Body& body) {
+        const SimBody* sim = SimBody::Of(body);
+        return sim ? std::pair(sim->StartTransform(), sim->StartVelocity()) : std::pair(body.GetTransform(), Vec2());
+    };
+    const auto [placeOfA, velocityOfA] = start(*a.GetBody());
+    const auto [placeOfB, velocityOfB] = start(*b.GetBody());
+    b2WorldManifold met;
+    met.Initialize(pair.contact->GetManifold(), placeOfA, a.GetShape()->m_radius, placeOfB, b.GetShape()->m_radius);
+    return {Kind::CollisionEnter, pair.a, pair.b, FromB2(met.points[0]), -FromB2(met.normal), velocityOfA, velocityOfB};
+}
+
+void Touches::FindOverlaps(const Simulation& simulation, const std::vector<SimShape*>& triggers) {
+    for (SimShape* trigger : triggers) {
+        const bool isHeard = !trigger->Listeners().empty();
+        const b2Body* carrier = trigger->Carrier();
+        for (const Convex& piece : trigger->Pieces()) {
+            const Rect bounds = piece.Bounds(carrier->GetTransform());
+            const b2AABB box{ToB2(bounds.min), ToB2(bounds.max)};
+            simulation.ForEachFixtureNear(bounds, [&](b2Fixture& fixture) {
+                if (fixture.GetBody() == carrier || !b2TestOverlap(box, fixture.GetAABB(0))) return;
+                SimShape& other = SimShape::Of(fixture);
+                // Two triggers find each other: once is enough.
+                if (fixture.IsSensor() && other.Serial() < trigger->Serial()) return;
+                if (!trigger->Meets(other) || (!isHeard && other.Listeners().empty())) return;
+                const b2Transform& place = fixture.GetBody()->GetTransform();
+                if (Gap(piece.Proxy(), carrier->GetTransform(), ProxyOf(fixture), place).distance == 0) {
+                    _found.push_back(Pair::Of(*trigger, other));
+                }
+            });
+        }
+    }
+    Compare(_overlaps, Kind::TriggerExit, [&](const Pair& pair, bool isNew) {
+        if (isNew || WantsStay(*pair.a) || WantsStay(*pair.b)) {
+            _calls.push_back({isNew ? Kind::TriggerEnter : Kind::TriggerStay, pair.a, pair.b});
+        }
+    });
+}
+
+bool Touches::WantsStay(SimShape& shape) {
+    return std::ranges::any_of(shape.Listeners(), [](const auto& listener) { return listener.handlers->_wantsStay; });
+}
+
+void Touches::Deliver() {
+    for (const Call& call : _calls) Deliver(call);
+    _calls.clear();
+}
+
+void Touches::EndAllOf(const SimShape& shape) {
+    std::vector<Call> exits;
+    for (const auto& [pairs, kind] : {std::pair(&_contacts, Kind::CollisionExit), {&_overlaps, Kind::TriggerExit}}) {
+        std::erase_if(*pairs, [&, exit = kind](const Pair& pair) {
+            const bool involved = pair.a.Get() == &shape || pair.b.Get() == &shape;
+            if (involved) exits.push_back({exit, pair.a, pair.b});
+            return involved;
+        });
+    }
+    for (const Call& call : exits) Deliver(call);
+}
+
+// Both sides hear of it even when the first switches its collider off, as a bullet does. A collider that an
+// earlier call has switched off is spent, and meets nothing more.
+void Touches::Deliver(const Call& call) {
+    if (!call.a || !call.b) return;
+    const bool isExit = call.kind == Kind::CollisionExit || call.kind == Kind::TriggerExit;
+    if (!isExit && !(call.a->Owner().IsLive() && call.b->Owner().IsLive())) return;
+    Tell(call);
+    Tell({call.kind, call.b, call.a, call.point, -call.normal, call.velocityOfB, call.velocityOfA});
+}
+
+void Touches::Tell(const Call& call) {
+    const std::vector<SimShape::Listener>& listeners = call.a->Listeners();
+    if (listeners.empty()) return;
+    Collider& other = call.b->Owner();
+    const Collision collision{call.a->Owner(), other,       call.a->Body(),   call.b->Body(),
+                              call.point,      call.normal, call.velocityOfA, call.velocityOfB};
+    for (size_t index = 0; index < listeners.size(); ++index) {
+        const Component* component = listeners[index].component.Get();
+        if (!component || !component->IsLive()) continue;
+        IPhysicsListener& listener = *listeners[index].handlers;
+        Guarded(component->Class().name, [&] {
+            switch (call.kind) {
+                case Kind::CollisionEnter:
+                    return listener.OnCollisionEnter(collision);
+                case Kind::CollisionExit:
+                    return listener.OnCollisionExit(collision);
+                case Kind::TriggerEnter:
+                    return listener.OnTriggerEnter(other);
+                case Kind::TriggerStay:
+                    return listener._wantsStay ? listener.OnTriggerStay(other) : void();
+                case Kind::TriggerExit:
+                    return listener.OnTriggerExit(other);
+            }
+        });
+    }
+}
+
+}  // namespace sandlark

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/physics/sim/SimShape.h"
+
+namespace sandlark {
+
+/// Which colliders touch, and the calls that follow from it. Each step lists the pairs afresh and compares them with
+/// those of the step before, so that rebuilding a collider's fixtures is neither an exit nor an entry.
+class Touches {
+public:
+    /// Before anything changes the solver's contacts.
+    void FindContacts(b2World& world);
+    void FindOverlaps(const Simulation& simulation, const std::vector<SimShape*>& triggers);
+    void Deliver();
+    /// Gives its exits now, while the others can still look at it.
+    void EndAllOf(const SimShape& shape);
+
+private:
+    struct Pair {
+        uint64_t key;
+        Ref<SimShape> a;
+        Ref<SimShape> b;
+        /// Good only while the contacts are being found.
+        b2Contact* contact;
+
+        static Pair Of(SimShape& a, SimShape& b, b2Contact* contact = nullptr);
+    };
+
+    enum class Kind { CollisionEnter, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
+
+    struct Call {
+        Kind kind;
+        Ref<SimShape> a;
+        Ref<SimShape> b;
+        /// For a collision's entry, as `a` sees it.
+        Vec2 point;
+        Vec2 normal;
+        Vec2 velocityOfA;
+        Vec2 velocityOfB;
+    };
+
+    /// Puts `_found` in the place of `known`, and notes the exits and then the rest.
+    template <class OnPair>
+    void Compare(std::vector<Pair>& known, Kind exit, OnPair&& onPair);
+    static Call Arrival(const Pair& pair);
+    static bool WantsStay(SimShape& shape);
+    static void Deliver(const Call& call);
+    static void Tell(const Call& call);
+
+    std::vector<Pair> _contacts;
+    std::vector<Pair> _overlaps;
+    std::vector<Pair> _found;
+    std::vector<Call> _calls;
+};
+
+}  // namespace sandlark

@@ -1,0 +1,56 @@
+#include "engine/physics/sim/Tunnelling.h"
+
+#include "engine/physics/sim/Simulation.h"
+
+namespace sandlark {
+namespace {
+
+/// A body that sinks no farther than this beyond its own middle is still pushed back out of the thinnest wall.
+constexpr float SafeDepth = 0.03f;
+
+bool AreJoinedApart(b2Body& body, const b2Body& other) {
+    for (b2JointEdge* edge = body.GetJointList(); edge; edge = edge->next) {
+        if (edge->other == &other && !edge->joint->GetCollideConnected()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void StopTunnelling(const Simulation& simulation, SimBody& body) {
+    b2Body& own = *body.Solid();
+    if (own.GetType() != b2_dynamicBody) return;
+    const bool continuous = body.Owner().Continuous();
+    b2TOIInput input;
+    input.sweepA = SimBody::SweepOf(own);
+    input.tMax = 1;
+    if (b2Distance(input.sweepA.c0, input.sweepA.c) < body.Thickness() + (continuous ? 0 : SafeDepth)) return;
+
+    // How far the obstacle went on after the impact: the body goes with it.
+    b2Vec2 carried(0, 0);
+    for (b2Fixture* fixture = own.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (fixture->IsSensor()) continue;
+        input.proxyA.Set(fixture->GetShape(), 0);
+        const b2AABB& swept = fixture->GetAABB(0);
+        simulation.ForEachFixtureNear({FromB2(swept.lowerBound), FromB2(swept.upperBound)}, [&](b2Fixture& obstacle) {
+            b2Body& other = *obstacle.GetBody();
+            if (&other == &own || obstacle.IsSensor() || (other.GetType() == b2_dynamicBody && !continuous)) return;
+            if (!SimShape::Of(*fixture).Meets(SimShape::Of(obstacle)) || AreJoinedApart(own, other)) return;
+            input.proxyB.Set(obstacle.GetShape(), 0);
+            input.sweepB = SimBody::SweepOf(other);
+            b2TOIOutput impact;
+            b2TimeOfImpact(&impact, &input);
+            // What touched from the start, the solver has dealt with.
+            const bool met = impact.state == b2TOIOutput::e_touching || impact.state == b2TOIOutput::e_failed;
+            if (!met || impact.t <= 0) return;
+            input.tMax = impact.t;
+            carried = (1 - impact.t) * (input.sweepB.c - input.sweepB.c0);
+        });
+    }
+    if (input.tMax == 1) return;
+    b2Transform stop;
+    input.sweepA.GetTransform(&stop, input.tMax);
+    own.SetTransform(stop.p + carried, Lerp(input.sweepA.a0, input.sweepA.a, input.tMax));
+}
+
+}  // namespace sandlark
