@@ -1,0 +1,240 @@
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace sandlark {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(PhysicsTest, AMoveArrivesInSpiteOfDragAndOnlyADragThrows) {
+    const Ref<RigidBody> body = AddBody("Crate", {});
+    body->SetLinearDrag(400);
+    body->SetCenterOfMass({0.3f, 0});
+    body->MovePosition({1, 0.5f});
+    body->MoveRotation(380);
+    Step();
+    EXPECT_TRUE(Near(body->Position(), {1, 0.5f}));
+    EXPECT_NEAR(body->Rotation(), 20, 0.01f);
+    EXPECT_EQ(body->Velocity(), Vec2());
+
+    body->SetLinearDrag(0);
+    for (int step = 0; step < 5; ++step, Step()) body->MovePosition(body->Position() + Vec2{0.1f, 0});
+    EXPECT_TRUE(Near(body->Velocity(), {5, 0}));
+    for (int step = 0; step < 50; ++step, Step()) body->MovePosition({2, 0});
+    EXPECT_TRUE(Near(body->Velocity(), {}));
+}
+
+TEST_F(PhysicsTest, ImpulsesActAtOnceAndForcesForOneStep) {
+    Physics::SetGravity({});
+    const Ref<RigidBody> body = AddBody("Bullet", {});
+    body->Object().SetActive(false);
+    body->SetMass(2);
+    body->AddImpulse({4, 0});
+    EXPECT_EQ(body->Velocity(), (Vec2{2, 0}));
+    body->Object().SetActive(true);
+    body->AddForce({0, 100});
+    Step(2);
+    EXPECT_TRUE(Near(body->Velocity(), {2, 1}));
+    body->Object().SetLocalScale({-2, 2});
+    Step();
+    EXPECT_TRUE(Near(Instantiate(body)->Velocity(), {2, 1}));
+}
+
+TEST_F(PhysicsTest, NestedKinematicBodiesGoAlongAndDynamicOnesStay) {
+    Physics::SetGravity({});
+    const Ref<RigidBody> loose = AddBody("Loose", {0, 5});
+    const Ref<RigidBody> hip = AddBody("Hip", {});
+    const Ref<RigidBody> bone = AddBody("Bone", {0, -3}, {1, 1}, hip->Object());
+    loose->Object().SetParent(hip->Object());
+    bone->SetKinematic(true);
+    RunFor(1);
+    hip->SetVelocity({5, 0});
+    Step(50);
+    EXPECT_TRUE(Near(bone->Position(), {5, -3}));
+    EXPECT_THAT(Physics::OverlapPoint({5.45f, -3}), testing::SizeIs(1));
+    EXPECT_TRUE(Near(loose->Position(), {0, 5}));
+}
+
+TEST_F(PhysicsTest, ASleeperWakesWhenItsSupportChanges) {
+    const std::function<void(RigidBody&)> changes[] = {
+        [](RigidBody& shelf) {
+            shelf.SetPosition({9, 0});
+        },
+        [](RigidBody& shelf) { shelf.SetKinematic(false); }, [](RigidBody& shelf) { shelf.SetSimulated(false); },
+        [](RigidBody& shelf) {
+            shelf.Object().SetLocalScale({1, 0.2f});
+        },
+        [](RigidBody& shelf) { shelf.Object().SetLayer(Layers::Index("Debris")); }};
+    for (const auto& change : changes) {
+        Restart();
+        const Ref<RigidBody> shelf = AddBody("Shelf", {});
+        const Ref<RigidBody> crate = AddBody("Crate", {0, 1});
+        shelf->SetType(BodyType::Static);
+        crate->Object().SetLayer(Layers::Index("Debris"));
+        Step(60);
+        ASSERT_TRUE(crate->IsSleeping());
+        change(*shelf);
+        Step(20);
+        EXPECT_LT(crate->Position().y, 0.7f) << &change - changes;
+    }
+}
+
+TEST_F(PhysicsTest, BulletsDoNotPassThroughThinWalls) {
+    for (const BodyType type : ValuesOf<BodyType>()) {
+        for (const float speed : {7.f, 33.f, 61.f, 500.f}) {
+            Restart();
+            Physics::SetGravity({});
+            const Ref<RigidBody> wall = AddBody("Wall", {3, 0}, {0.08f, 3});
+            const Ref<RigidBody> bullet = AddBody("Bullet", {}, {0.1f, 0.03f});
+            const Ref<Ear> ear = Listen(bullet);
+            wall->SetType(type);
+            bullet->SetContinuous(type == BodyType::Dynamic);
+            bullet->SetMass(0.05f);
+            bullet->SetVelocity({speed, 0});
+            Step(30);
+            EXPECT_LT(bullet->Position().x, wall->Position().x) << NameOf(type) << speed;
+            EXPECT_NEAR(ear->last.point.x, 2.96f, 0.15f);
+            EXPECT_TRUE(Near(ear->last.velocity, {std::min(speed, 100.f), 0}, 0.01f));
+            EXPECT_TRUE(Near(ear->last.normal, {-1, 0}));
+        }
+    }
+}
+
+TEST_F(PhysicsTest, AConcaveBodyTouchesOnceHoweverItIsRebuilt) {
+    const Ref<Ear> ground = Listen(AddGround());
+    const Ref<SceneObject> arch = Build(R"({"Arch": {"position": [0, 0.2], "components": {"RigidBody": {},
+        "PolygonCollider": {"paths": [[[-1, 0], [-1, 1], [0, 1], [1, 1], [1, 0], [0.6, 0], [0.6, 0.6], [-0.6, 0.6],
+                                       [-0.6, 0]]]}}}})");
+    Step(60);
+    EXPECT_THAT(Physics::OverlapPoint({0, 0.3f}), IsEmpty());
+    EXPECT_THAT(Physics::OverlapBox({0, 0.8f}, {3, 0.1f}), testing::SizeIs(1));
+    arch->SetLocalScale({-1.5f, 1});
+    Step(10);
+    EXPECT_THAT(ground->Take(), ElementsAre("hit Arch"));
+    arch->SetActive(false);
+    Step();
+    EXPECT_THAT(ground->Take(), ElementsAre("part Arch"));
+}
+
+TEST_F(PhysicsTest, AnObjectMayBeDestroyedInsideItsOwnContact) {
+    const Ref<Ear> ground = Listen(AddGround());
+    const Ref<RigidBody> vase = AddBody("Vase", {0, 1});
+    Listen(vase)->onHit = [&] {
+        Destroy(vase->Object());
+        vase->Object().SetActive(false);
+        AddBody("Shard", {5, 9});
+        EXPECT_EQ(Physics::BodyCount(), 1);
+    };
+    RunFor(1);
+    EXPECT_FALSE(vase);
+    EXPECT_THAT(ground->Take(), ElementsAre("hit Vase", "part Vase"));
+}
+
+TEST_F(PhysicsTest, ATriggerSwitchedOnOverASleeperFires) {
+    AddGround();
+    const Ref<RigidBody> crate = AddBody("Crate", {0, 0.5f});
+    const Ref<BoxCollider> zone = AddBox("Zone", {0, 1}, {1, 1});
+    const Ref<Ear> inside = Listen(crate), around = Listen(zone);
+    zone->SetTrigger(true);
+    zone->SetEnabled(false);
+    zone->Object().SetLayer(Layers::Index("Debris"));
+    Step(60);
+    inside->Take();
+    zone->SetEnabled(true);
+    Step(4);
+    EXPECT_TRUE(crate->IsSleeping());
+    EXPECT_THAT(inside->Take(), ElementsAre("enter Zone"));
+    EXPECT_EQ(around->stays, 3);
+
+    for (const char* layer : {"Debris", "Default"}) {
+        crate->Object().SetLayer(Layers::Index(layer));
+        Step();
+    }
+    zone->SetEnabled(false);
+    Step();
+    EXPECT_THAT(around->Take(), ElementsAre("enter Crate", "exit Crate", "enter Crate", "exit Crate"));
+}
+
+TEST_F(PhysicsTest, IgnoringOutlastsDeactivationUntilItIsUndone) {
+    const Ref<Collider> ground = AddGround();
+    const Ref<RigidBody> crate = AddBody("Crate", {0, 0.5f});
+    const Ref<Collider> box = crate->Object().GetComponent<Collider>();
+    crate->Object().SetActive(false);
+    Physics::IgnoreCollisions(std::vector<Ref<Collider>>{box, nullptr, ground});
+    crate->Object().SetActive(true);
+    Step(15);
+    EXPECT_LT(crate->Position().y, 0.1f);
+    Physics::IgnoreCollision(ground, box, false);
+    Step(30);
+    EXPECT_NEAR(crate->Position().y, 0.5f, 0.03f);
+}
+
+TEST_F(PhysicsTest, ABoltThatLosesItsBodyJoinsTheOneAbove) {
+    const Ref<RigidBody> crate = AddBody("Crate", {});
+    const Ref<RigidBody> bolt = AddBody("Bolt", {2, 0}, {1, 0.1f}, crate->Object());
+    const Ref<SceneObject> stuck = bolt->Object();
+    RunFor(0.1f);
+    Destroy(bolt);
+    RunFor(0.5f);
+    const std::optional<RayHit> hit = Physics::Raycast(stuck->Position(), {1, 0}, 1);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->body, crate);
+}
+
+TEST_F(PhysicsTest, QueriesSeeThisFramesChangesNearestFirst) {
+    const Ref<Collider> far = AddBox("Far", {6, 0}, {1, 1});
+    const Ref<Collider> near = AddBox("Near", {0, 9}, {1, 1});
+    const Ref<Collider> zone = AddBox("Zone", {}, {1, 1});
+    const Ref<RigidBody> probe = AddBody("Probe", {0, -5});
+    zone->SetTrigger(true);
+    Step();
+    near->Object().SetPosition({4, 0});
+    near->SetOffset({1, 0});
+    near->Object().SetMirrored(true);
+
+    EXPECT_THAT(Physics::OverlapCircle({}, 5.6f, {LayerMask::Of("Map")}), IsEmpty());
+    EXPECT_THAT(Physics::OverlapBox({}, {12, 1}), ElementsAre(near, far));
+    EXPECT_THAT(Physics::OverlapPoint({}, QueryFilter::Everything()), ElementsAre(zone));
+    EXPECT_TRUE(Near(Physics::Raycast({}, {9, 0}, INFINITY).value().point, {2.5f, 0}));
+    EXPECT_EQ(Physics::Raycast({6, 0}, {}, 100).value().collider, far);
+    EXPECT_TRUE(Near(near->ClosestPoint({0, 3}), {2.5f, 0.5f}));
+    probe->SetPosition({0, 0.7f});
+    EXPECT_NEAR(Physics::Cast(*probe, {1, 0}, 10).at(0).distance, 2, 0.01f);
+    EXPECT_THAT(Physics::CircleCast({2, 2}, 1, {1, 0}, 10), IsEmpty());
+}
+
+TEST_F(PhysicsTest, UnusableNumbersAreSkippedWithAWarning) {
+    AddGround();
+    const Ref<RigidBody> crate = AddBody("Crate", {0, 0.5f});
+    const std::function<void()> mistakes[] = {
+        [&] {
+            crate->AddForce({NAN, 0});
+        },
+        [&] {
+            crate->AddImpulse({INFINITY, 0});
+        },
+        [&] { crate->MoveRotation(NAN); },
+        [&] {
+            crate->Object().SetPosition({NAN, 0});
+        },
+        [&] {
+            AddBody("Flat", {}, {1, 0})->SetMass(0);
+        },
+        [&] {
+            AddBox("Lost", {NAN, 0}, {1, 1});
+        },
+        [&] {
+            Physics::Raycast({}, {NAN, 1}, 1);
+        },
+        [&] { Build(R"({"Line": {"components": {"PolygonCollider": {"paths": [[[0, 0], [1, 1], [2, 2]], []]}}}})"); }};
+    for (const auto& mistake : mistakes) {
+        log.clear();
+        mistake();
+        Step(2);
+        EXPECT_THAT(log, testing::Not(IsEmpty())) << &mistake - mistakes;
+        EXPECT_TRUE(Near(crate->Position(), {0, 0.5f}, 0.03f));
+    }
+}
+
+}  // namespace
+}  // namespace sandlark
