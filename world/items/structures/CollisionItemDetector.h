@@ -19,7 +19,7 @@ struct CollidedItemData {
     Ref<RigidBody> ItemBody;
     Ref<Collider> ItemCollider;
     Ref<ShardCutter> Shards;
-    /// On arrival; the other's is zero where its collider has no body of its own.
+    /// On arrival.
     Vec2 SelfVelocity;
     Vec2 OtherVelocity;
     bool IsWhole = true;

@@ -1,0 +1,80 @@
+#include "world/items/ItemsActionHandler.h"
+
+#include "core/entities/Entity.h"
+#include "engine/scene/SceneObject.h"
+#include "world/active_ragdoll/IRagdoll.h"
+#include "world/items/IActiveHandler.h"
+#include "world/items/IFliper.h"
+#include "world/items/ItemsGravityChanger.h"
+
+namespace sandlark::world {
+
+using namespace core;
+
+void ItemsActionHandler::OnAction(Actions action, Ref<ISelectedEntity> entity, float /*radius*/) {
+    switch (action) {
+        case Actions::Active: return Active();
+        case Actions::Freeze: return Freeze(entity);
+        case Actions::ChangeGravity: return ChangeGravity();
+        case Actions::CameraFollow: return CameraFollow(entity);
+        case Actions::Flip: return Flip();
+        case Actions::Resize: return Resize();
+        case Actions::Clean: return Clean();
+        case Actions::Rotate: return entity->Walk();
+        default: return;
+    }
+}
+
+bool ItemsActionHandler::Toggle(const ActionStateData& toggle) {
+    States().ChangeState(toggle, !toggle.IsEnabled());
+    return toggle.IsEnabled();
+}
+
+void ItemsActionHandler::Active() {
+    if (_subject.activeHandler) _subject.activeHandler->OnActive(nullptr);
+}
+
+void ItemsActionHandler::Clean() {
+    _subject.gravityChanger.EnableGravity();
+    Unfreeze();
+    States().Clean();
+    for (const Ref<SceneObject>& part : _subject.allParts) part->SetLocalScale({1, 1});
+}
+
+void ItemsActionHandler::Freeze(Ref<ISelectedEntity> entity) {
+    Log::Info(entity->Transform().Name());
+    if (!Toggle(States().Freeze())) return Unfreeze();
+    _subject.gravityChanger.OnFreezed();
+    entity->OnFreezed();
+    if (_ragdoll) _ragdoll->OnFreeze();
+    _frozenEntity = entity;
+}
+
+void ItemsActionHandler::Unfreeze() {
+    _subject.gravityChanger.OnUnFreezed();
+    if (!_frozenEntity) return;
+    std::exchange(_frozenEntity, nullptr)->OnUnFreezed();
+    if (_ragdoll) _ragdoll->OnUnFreeze();
+}
+
+void ItemsActionHandler::ChangeGravity() {
+    if (Toggle(States().ChangeGravity())) {
+        _subject.gravityChanger.DisableGravity();
+    } else {
+        _subject.gravityChanger.EnableGravity();
+    }
+}
+
+void ItemsActionHandler::CameraFollow(Ref<ISelectedEntity> entity) {
+    States().ChangeState(States().CameraFollow(), static_cast<bool>(entity));
+}
+
+void ItemsActionHandler::Flip() {
+    _subject.fliper.Flip(!_subject.fliper.IsFliped());
+}
+
+void ItemsActionHandler::Resize() {
+    Toggle(States().Resize());
+}
+
+}  // namespace sandlark::world

@@ -1,0 +1,23 @@
+#include "world/items/structures/StructsPresenter.h"
+
+#include "engine/scene/Fields.h"
+
+namespace sandlark::world {
+
+using namespace core;
+
+void StructsPresenter::Describe(Fields& fields) {
+    ItemPresenter::Describe(fields);
+    FIELDS(_destructionItemSystem);
+}
+
+void StructsPresenter::Construct(Ref<ISoundMaster> sound, bool isFliped) {
+    ItemPresenter::Construct(sound, isFliped);
+    _destructionItemSystem.Construct(sound, _soundType);
+}
+
+void StructsPresenter::OnAction(Actions action, Ref<ISelectedEntity> entity, float radius) {
+    if (!CheckBroken()) ItemPresenter::OnAction(action, entity, radius);
+}
+
+}  // namespace sandlark::world

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+namespace sandlark {
+class Joint;
+class RigidBody;
+}  // namespace sandlark
+
+namespace sandlark::world {
+
+/// The anchor that holds a tool's end in empty space.
+class IEmptyObject {
+public:
+    virtual ~IEmptyObject() = default;
+
+    virtual Ref<RigidBody> Rigidbody() const = 0;
+    /// Appears there; `body` is the one at the tool's other end.
+    virtual void SetAnchor(Vec2 anchorPosition, Ref<RigidBody> body) = 0;
+};
+
+/// An anchor that holds nothing by itself.
+class StaticEmptyObject : public Component, public IEmptyObject {
+public:
+    void Describe(Fields& fields) override;
+
+    Ref<RigidBody> Rigidbody() const override { return _rigidbody; }
+    void SetAnchor(Vec2 anchorPosition, Ref<RigidBody> body) override;
+
+private:
+    Ref<RigidBody> _rigidbody;
+};
+
+/// An anchor that holds the body by a joint of its own.
+class JointedEmptyObject final : public StaticEmptyObject {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetAnchor(Vec2 anchorPosition, Ref<RigidBody> body) override;
+
+private:
+    Ref<Joint> _joint;
+};
+
+/// With a fixed joint it holds the body still; with a hinge the body swings around it.
+using FixedEmptyObject = JointedEmptyObject;
+using RotatedEmptyObject = JointedEmptyObject;
+
+}  // namespace sandlark::world

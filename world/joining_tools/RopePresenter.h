@@ -1,0 +1,41 @@
+#pragma once
+
+#include "world/joining_tools/ToolPresenter.h"
+
+namespace sandlark {
+class HingeJoint;
+}
+
+namespace sandlark::world {
+
+/// One link of a rope. It lies along its own vertical axis and hangs from the link before it.
+class RopePiecePresenter final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Ref<HingeJoint> RopeJoint() const { return _hingeJoint; }
+    Ref<RigidBody> RopeRigidbody() const { return _rigidbody; }
+    float Size() const { return _size; }
+
+private:
+    Ref<HingeJoint> _hingeJoint;
+    Ref<RigidBody> _rigidbody;
+    float _size = 1;
+};
+
+/// A chain of pieces that goes slack but does not stretch.
+class RopePresenter final : public ToolPresenter {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Join(const ToolSpan& span) override;
+    void Lay(const ToolSpan& span);
+    /// A new joint on the body that lasts as long as the rope.
+    template <class T>
+    T& AddJoint(RigidBody& body);
+
+    Ref<RopePiecePresenter> _ropePiecePresenter;
+};
+
+}  // namespace sandlark::world

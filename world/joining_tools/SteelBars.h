@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "world/joining_tools/ToolPresenter.h"
+
+namespace sandlark {
+class LineRenderer;
+}
+
+namespace sandlark::world {
+
+/// A straight rod with a joint at either end.
+class BarPresenter : public ToolPresenter {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    void Join(const ToolSpan& span) override;
+
+private:
+    Ref<Joint> _firstJoint;
+    Ref<Joint> _secondJoint;
+    Ref<LineRenderer> _lineRenderer;
+    /// The fittings at its ends.
+    Ref<SceneObject> _firstPoint;
+    Ref<SceneObject> _secondPoint;
+};
+
+/// A bar that makes one rigid thing of the two bodies, until a great force between them snaps it.
+class SteelBarPresenter : public BarPresenter {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    void Join(const ToolSpan& span) override;
+
+private:
+    void OnUpdate() override;
+
+    /// None for a bar that never snaps.
+    std::optional<float> _breakForce;
+};
+
+/// The same, of a steel that never snaps.
+class ToughSteelBarPresenter final : public SteelBarPresenter {
+    void Join(const ToolSpan& span) override;
+};
+
+/// A bar on which both bodies turn freely.
+class FreeSteelBarPresenter final : public BarPresenter {
+    void Join(const ToolSpan& span) override;
+};
+
+}  // namespace sandlark::world
