@@ -47,7 +47,12 @@ private:
             if (changed) return Value(std::move(list)).PlacedAt(value);
         } else if (value.IsObject()) {
             Value::Members members = value.AsObject();
-            for (Value::Member& member : members) replace(member.value);
+            for (Value::Member& member : members) {
+                replace(member.value);
+                if (!member.key.starts_with('$')) continue;
+                member.key = Lookup(member.key, member.value, defining, depth).AsText();
+                changed = true;
+            }
             if (changed) return Value(std::move(members)).PlacedAt(value);
         }
         return value;
@@ -85,7 +90,10 @@ bool Reads(const Value& value, const std::string& key, const std::string& braced
     if (value.IsText()) return value.AsText() == key || value.AsText().find(braced) != std::string::npos;
     const auto reads = [&](const Value& item) { return Reads(item, key, braced); };
     if (value.IsList()) return std::ranges::any_of(value.AsList(), reads);
-    return value.IsObject() && std::ranges::any_of(value.AsObject(), reads, &Value::Member::value);
+    if (!value.IsObject()) return false;
+    const Value* components = value.Find("components");
+    if (components && components->IsObject() && components->Find(key)) return true;
+    return std::ranges::any_of(value.AsObject(), reads, &Value::Member::value);
 }
 
 }  // namespace

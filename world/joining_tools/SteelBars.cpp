@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Fields.h"
 #include "world/joining_tools/EmptyObjects.h"
@@ -16,7 +17,7 @@ constexpr float MassPerLoad = 0.15f;
 
 void BarPresenter::Describe(Fields& fields) {
     ToolPresenter::Describe(fields);
-    FIELDS(_firstJoint, _secondJoint, _lineRenderer, _firstPoint, _secondPoint);
+    FIELDS(_firstJoint, _secondJoint, _collider, _lineRenderer, _firstPoint, _secondPoint);
 }
 
 void BarPresenter::Join(const ToolSpan& span) {
@@ -24,6 +25,7 @@ void BarPresenter::Join(const ToolSpan& span) {
     rod.SetPosition((span.start + span.end) / 2);
     rod.SetRotation((span.end - span.start).Angle());
     rod.SetMass(span.Load() * MassPerLoad);
+    _collider->SetSize({Distance(span.start, span.end), _lineRenderer->Width()});
 
     _firstPoint->SetPosition(span.start);
     _secondPoint->SetPosition(span.end);

@@ -5,8 +5,9 @@
 #include "world/joining_tools/ToolPresenter.h"
 
 namespace sandlark {
+class BoxCollider;
 class LineRenderer;
-}
+}  // namespace sandlark
 
 namespace sandlark::world {
 
@@ -21,6 +22,7 @@ protected:
 private:
     Ref<Joint> _firstJoint;
     Ref<Joint> _secondJoint;
+    Ref<BoxCollider> _collider;
     Ref<LineRenderer> _lineRenderer;
     /// The fittings at its ends.
     Ref<SceneObject> _firstPoint;

@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "world/joining_tools/Line.h"
+#include "world/placement/Enclosure.h"
 #include "world/placement/ItemsContainer.h"
 #include "world/placement/ItemsFatory.h"
 
@@ -49,7 +50,8 @@ void ToolSystem::DestroyLine() {
 void ToolSystem::Build(Ref<RigidBody> firstBody, Ref<RigidBody> secondBody, Vec2 endPosition) {
     const Ref<Entity> toolEntity = _toolFactory->CreateTool(_activeToolType, endPosition);
     if (!toolEntity) return;
-    _tools.emplace_back(ToolStruct{firstBody, secondBody, toolEntity}).Fasten(_startPosition, endPosition);
+    const Vec2 end = Enclosure::NearestInside(toolEntity->Object(), endPosition);
+    _tools.emplace_back(ToolStruct{firstBody, secondBody, toolEntity}).Fasten(_startPosition, end);
     if (!_tracking.IsRunning()) _tracking = _coroutine->StartCoroutine(Track());
 }
 
