@@ -1,9 +1,43 @@
 #include "world/Types.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "world/items/DragItem.h"
+#include "world/items/Hook.h"
+#include "world/items/InteractableItemPresenter.h"
+#include "world/items/MechanismPresenter.h"
+#include "world/items/structures/CollisionItemDetector.h"
+#include "world/items/structures/Part.h"
+#include "world/items/structures/ShardCutter.h"
+#include "world/items/structures/StructsPresenter.h"
+#include "world/joining_tools/EmptyObjects.h"
+#include "world/joining_tools/Line.h"
+#include "world/joining_tools/RopePresenter.h"
+#include "world/joining_tools/SteelBars.h"
+#include "world/placement/Enclosure.h"
+#include "world/placement/ItemsContainer.h"
 
 namespace sandlark::world {
 
-void RegisterTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterTypes(TypeRegistry& types) {
+    types.Add<DragItem>();
+    types.Add<Hook>();
+    types.Add<InteractableItemPresenter>();
+    types.Add<EngineMover>();
+    types.Add<MechanismPresenter>();
+    types.Add<CollisionItemDetector>();
+    types.Add<Part>();
+    types.Add<ShardCutter>();
+    types.Add<StructsPresenter>();
+    types.Add<StaticEmptyObject>();
+    types.Add<JointedEmptyObject>();
+    types.Add<Line>();
+    types.Add<RopePiecePresenter>();
+    types.Add<RopePresenter>();
+    types.Add<SteelBarPresenter>();
+    types.Add<ToughSteelBarPresenter>();
+    types.Add<FreeSteelBarPresenter>();
+    types.Add<Enclosure>();
+    types.Add<ItemsContainer>();
+}
 
 }  // namespace sandlark::world

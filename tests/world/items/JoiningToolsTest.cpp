@@ -1,0 +1,178 @@
+#include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/WorldTest.h"
+#include "world/joining_tools/Line.h"
+#include "world/joining_tools/RopePresenter.h"
+
+namespace sandlark::world {
+namespace {
+
+using namespace core;
+
+constexpr ToolsType AllTools[] = {ToolsType::Rope, ToolsType::SteelBar, ToolsType::ToughSteelBar,
+                                  ToolsType::FreeSteelBar};
+
+class JoiningTools : public WorldTest {
+protected:
+    Ref<Entity> PlaceFrozen(ItemsType type, Vec2 position, bool isFliped = false) {
+        const Ref<Entity> item = Place(type, position, isFliped);
+        Act(item, Actions::Freeze);
+        return item;
+    }
+
+    /// Gives the tool, or none when the stroke made none.
+    Ref<Entity> Draw(ToolsType type, Vec2 from, Vec2 to) {
+        const size_t before = container->Entities().size();
+        ChooseTool(type);
+        Drag(from, to, 0.1f);
+        ChooseTool(ToolsType::Default);
+        return container->Entities().size() > before ? container->Entities().back().As<Entity>() : nullptr;
+    }
+
+    /// Where its picture begins and ends.
+    static std::pair<Vec2, Vec2> EndsOf(Ref<Entity> tool) {
+        if (const auto line = tool->Object().GetComponentInChildren<LineRenderer>()) {
+            return {line->Object().ToWorld(line->Position(0)), line->Object().ToWorld(line->Position(1))};
+        }
+        const auto pieces = tool->Object().GetComponentsInChildren<RopePiecePresenter>();
+        const Vec2 top{0, pieces.front()->Size() / 2};
+        return {pieces.front()->Object().ToWorld(top), pieces.back()->Object().ToWorld(-top)};
+    }
+
+    static bool ShowsLine() { return static_cast<bool>(SceneManager::Root().GetComponentInChildren<Line>()); }
+};
+
+TEST_F(JoiningTools, AToolStaysWhereItWasDrawnOnItsBodiesAndLeavesNothingBehind) {
+    for (const ToolsType type : AllTools) {
+        SCOPED_TRACE(NameOf(type));
+        const Ref<Entity> first = PlaceFrozen(ItemsType::SteelBlock, {-1, 0}, true);
+        const Ref<Entity> second = PlaceFrozen(ItemsType::Kettlebell, {1, 1});
+        const Ref<Entity> tool = Draw(type, {-0.8f, 0.2f}, {0.9f, 0.9f});
+        const auto expectAttached = [&] {
+            EXPECT_TRUE(Near(EndsOf(tool).first, first->Object().ToWorld({-0.2f, 0.2f}), 0.04f));
+            EXPECT_TRUE(Near(EndsOf(tool).second, second->Object().ToWorld({-0.1f, -0.1f}), 0.04f));
+        };
+        expectAttached();
+        EXPECT_TRUE(first->IsPositionFixed() && second->IsPositionFixed());
+
+        Act(first, Actions::Freeze);
+        Act(second, Actions::Freeze);
+        Press(first->Object().Position());
+        MoveTo({6, 5}, 0.5f);
+        RunFor(1);
+        EXPECT_TRUE(Near(first->Object().Position(), {6, 5}, 0.3f));
+        expectAttached();
+        Release();
+        RunFor(4);
+        expectAttached();
+
+        container->RemoveLast();
+        RunFrames(3);
+        EXPECT_FALSE(first->IsPositionFixed() || second->IsPositionFixed());
+        EXPECT_TRUE(container->Object().GetComponentsInChildren<Joint>().empty());
+        container->RemoveAll();
+    }
+}
+
+TEST_F(JoiningTools, AnAnchoredToolHoldsItsBodyUpAndGoesWhenThatBreaks) {
+    for (const ToolsType type : AllTools) {
+        SCOPED_TRACE(NameOf(type));
+        const Ref<Entity> window = PlaceFrozen(ItemsType::Glass, {0, 0});
+        const Ref<Entity> tool = Draw(type, {0, 0.3f}, {0, 2});
+        Act(window, Actions::Freeze);
+        RunFor(1);
+        EXPECT_TRUE(Near(window->Object().Position(), {0, 0}, 0.03f));
+
+        BodyOf(Place(ItemsType::Kettlebell, {-2, 0})).SetVelocity({30, 0});
+        RunFor(0.5f);
+        EXPECT_TRUE(window->CheckBroken());
+        EXPECT_FALSE(tool);
+        container->RemoveAll();
+        RunFrames();
+    }
+}
+
+TEST_F(JoiningTools, AWeightSwingsOnAnAnchoredRopeWithoutStretchingIt) {
+    const Ref<Entity> weight = PlaceFrozen(ItemsType::OneTon, {4, 3});
+    const Vec2 anchor{0, 4};
+    const Vec2 ring{0, 0.3f};
+    const float length = Distance(anchor, weight->Object().ToWorld(ring));
+    const Ref<Entity> rope = Draw(ToolsType::Rope, weight->Object().ToWorld(ring), anchor);
+    Act(weight, Actions::Freeze);
+
+    float leftmost = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        RunFrames();
+        ASSERT_LT(Distance(anchor, weight->Object().ToWorld(ring)), length + 0.03f);
+        ASSERT_TRUE(Near(EndsOf(rope).second, weight->Object().ToWorld(ring), 0.06f));
+        leftmost = std::min(leftmost, weight->Object().Position().x);
+    }
+    EXPECT_LT(leftmost, -3);
+}
+
+TEST_F(JoiningTools, WheelsBarsAndAnEngineMakeACartThatDrives) {
+    const Ref<Entity> engine = PlaceFrozen(ItemsType::Engine, {-10, -2.4f});
+    const Ref<Entity> rear = PlaceFrozen(ItemsType::Tire, {-11, -3.1f});
+    const Ref<Entity> front = PlaceFrozen(ItemsType::WoodenWheel, {-9, -3.1f});
+    for (const Ref<Entity>& wheel : {rear, front}) {
+        const Vec2 nearHub = wheel->Object().Position() + Vec2{0.1f, 0.05f};
+        Draw(ToolsType::FreeSteelBar, {-10.15f, -2.25f}, nearHub);
+        Draw(ToolsType::FreeSteelBar, {-9.8f, -2.6f}, nearHub);
+    }
+    Draw(ToolsType::FreeSteelBar, rear->Object().Position(), front->Object().Position());
+    for (const Ref<Entity>& part : {engine, rear, front}) Act(part, Actions::Freeze);
+    RunFor(1);
+    Act(engine, Actions::Active);
+    RunFor(4);
+
+    EXPECT_GT(engine->Object().Position().x, 0);
+    EXPECT_NEAR(engine->Object().Position().y, -2.4f, 0.15f);
+    for (const Ref<Entity>& wheel : {rear, front}) {
+        EXPECT_NEAR(-Radians(BodyOf(wheel).AngularVelocity()) * 0.38f, BodyOf(wheel).Velocity().x, 0.8f) << "it skids";
+    }
+}
+
+TEST_F(JoiningTools, OnlyThePlainBarSnapsUnderAGreatBlow) {
+    for (const ToolsType type : {ToolsType::SteelBar, ToolsType::ToughSteelBar}) {
+        PlaceFrozen(ItemsType::SteelBlock, {0, 0});
+        const Ref<Entity> weight = PlaceFrozen(ItemsType::OneTon, {2, 0});
+        const Ref<Entity> bar = Draw(type, {0, 0}, {2, 0});
+        Act(weight, Actions::Freeze);
+        RunFor(1);
+        EXPECT_TRUE(Near(weight->Object().Position(), {2, 0}, 0.03f));
+        BodyOf(weight).SetVelocity({20, 0});
+        RunFor(0.2f);
+        EXPECT_EQ(static_cast<bool>(bar), type == ToolsType::ToughSteelBar);
+        container->RemoveAll();
+        RunFrames();
+    }
+}
+
+TEST_F(JoiningTools, AFailedStrokeLeavesNeitherToolNorLine) {
+    const Ref<Entity> box = PlaceFrozen(ItemsType::Box, {0, 0});
+    EXPECT_FALSE(Draw(ToolsType::Rope, {0.3f, 0}, {0.42f, 0})) << "too short";
+    EXPECT_FALSE(Draw(ToolsType::Rope, {-0.2f, 0}, {0.2f, 0})) << "on one body";
+    EXPECT_FALSE(Draw(ToolsType::Rope, {3, 3}, {0, 0})) << "from empty space";
+    EXPECT_FALSE(Draw(ToolsType::Spring, {0, 0}, {3, 3})) << "no such template";
+
+    ChooseTool(ToolsType::Rope);
+    Press({0, 0});
+    MoveTo({2, 2});
+    EXPECT_TRUE(ShowsLine());
+    box->Object().SetPosition({-3, 0});
+    Release();
+    EXPECT_EQ(container->Entities().size(), 1u) << "the body has left";
+    EXPECT_FALSE(ShowsLine());
+
+    Press({-3, 0});
+    container->RemoveAll();
+    MoveTo({2, 2}, 0.1f);
+    EXPECT_FALSE(ShowsLine()) << "the body is gone";
+    Release();
+    EXPECT_TRUE(container->Entities().empty());
+}
+
+}  // namespace
+}  // namespace sandlark::world
