@@ -63,7 +63,8 @@ void DragItem::DragOnHook(Vec2 position) {
 }
 
 void DragItem::OnFixedUpdate() {
-    if (!_hookObject || !_rigidbody) return;
+    if (!_hookObject) return;
+    _hookObject->PrepareStep();
     _newPos = MoveTowards(_rigidbody->Position(), _pointer, MaxHookSpeed * Time::FixedDelta);
     OnDragged();
 }

@@ -10,6 +10,8 @@ namespace {
 constexpr float MassPerLoad = 2;
 /// The torque of the pivot's friction, for each unit of the load's mass.
 constexpr float PivotFriction = 1;
+/// The force with which a joint may pull it, for each unit of its mass.
+constexpr float MaxPull = 1000;
 
 }  // namespace
 
@@ -33,6 +35,12 @@ void Hook::Carry() {
     _rigidbody->SetMass(load * MassPerLoad);
     _hingeJoint->SetMaxMotorTorque(load * PivotFriction);
     UseMotor();
+}
+
+void Hook::PrepareStep() {
+    // When an impact has stopped the load short, closing the gap would pull it into what it hit.
+    _rigidbody->SetPosition(_hingeJoint->ConnectedBody()->Object().ToWorld(_hingeJoint->ConnectedAnchor()));
+    if (const auto pull = Object().GetComponent<TargetJoint>()) pull->SetMaxForce(_rigidbody->Mass() * MaxPull);
 }
 
 }  // namespace sandlark::world

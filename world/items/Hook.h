@@ -21,6 +21,8 @@ public:
     void UseMotor();
     /// Makes it fit to be moved about: it gives way where its load is blocked, and calms the load's swing.
     void Carry();
+    /// Readies a carried hook for the next physics step.
+    void PrepareStep();
 
 private:
     Ref<RigidBody> _rigidbody;

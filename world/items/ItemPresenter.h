@@ -20,7 +20,9 @@ class DragItem;
 
 /// The base of everything in the sandbox but ragdolls and joining tools. A kind adds the interface of its action
 /// menu, such as `IItemsAction`, and overrides the steps in which it differs.
-class ItemPresenter : public core::Entity, public virtual core::IItemType<core::ItemsType>, public virtual core::IAction {
+class ItemPresenter : public core::Entity,
+                      public virtual core::IItemType<core::ItemsType>,
+                      public virtual core::IAction {
 public:
     void Describe(Fields& fields) override;
 

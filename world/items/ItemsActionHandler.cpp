@@ -13,15 +13,24 @@ using namespace core;
 
 void ItemsActionHandler::OnAction(Actions action, Ref<ISelectedEntity> entity, float /*radius*/) {
     switch (action) {
-        case Actions::Active: return Active();
-        case Actions::Freeze: return Freeze(entity);
-        case Actions::ChangeGravity: return ChangeGravity();
-        case Actions::CameraFollow: return CameraFollow(entity);
-        case Actions::Flip: return Flip();
-        case Actions::Resize: return Resize();
-        case Actions::Clean: return Clean();
-        case Actions::Rotate: return entity->Walk();
-        default: return;
+        case Actions::Active:
+            return Active();
+        case Actions::Freeze:
+            return Freeze(entity);
+        case Actions::ChangeGravity:
+            return ChangeGravity();
+        case Actions::CameraFollow:
+            return CameraFollow(entity);
+        case Actions::Flip:
+            return Flip();
+        case Actions::Resize:
+            return Resize();
+        case Actions::Clean:
+            return Clean();
+        case Actions::Rotate:
+            return entity->Walk();
+        default:
+            return;
     }
 }
 

@@ -42,7 +42,8 @@ void RopePresenter::Lay(const ToolSpan& span) {
     Ref<RigidBody> previous = span.firstBody;
     for (float index = 0; index < count; ++index) {
         const Vec2 top = span.start + step * index;
-        const Ref<RopePiecePresenter> piece = Instantiate(_ropePiecePresenter, top + step / 2, step.Angle() + 90, Object());
+        const Ref<RopePiecePresenter> piece =
+            Instantiate(_ropePiecePresenter, top + step / 2, step.Angle() + 90, Object());
         piece->Object().SetLocalScale({1, step.Length() / piece->Size()});
         Pin(*piece->RopeJoint(), previous, top);
         previous = piece->RopeRigidbody();

@@ -9,7 +9,8 @@ namespace sandlark::world {
 using namespace core;
 
 AssetsProvider::AssetsProvider() {
-    for (const char* folder : {"RagdollPrefabs", "Materials", "Firearms", "SteelWeapons", "Explosives", "Chemicals", "Tools"}) {
+    for (const char* folder :
+         {"RagdollPrefabs", "Materials", "Firearms", "SteelWeapons", "Explosives", "Chemicals", "Tools"}) {
         for (const Ref<Entity>& entity : Resources::LoadAll<Entity>(folder)) _templates.push_back(entity);
     }
     _supportTemplates = Resources::LoadAll<SupportEntity>("ToolsPrefabs");

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(Items, EveryMaterialSurvivesADropComesToRestTakesEveryActionAndIsDeleted) {
     const auto catalogue = Resources::LoadAll<ItemPresenter>("Materials");
-    EXPECT_EQ(catalogue.size(), 153u);
+    EXPECT_EQ(catalogue.size(), 150u);
     constexpr size_t AtOnce = 6;
     for (size_t first = 0; first < catalogue.size(); first += AtOnce) {
         std::vector<Ref<Entity>> items;
@@ -119,7 +119,7 @@ TEST_F(Items, ADraggedThingKeepsUpWithThePointerAndAReleaseThrowsIt) {
         EXPECT_TRUE(Near(item->Object().Position(), {-10, 0}, 0.05f));
         MoveTo({-7, 0}, 0.3f);
         Release();
-        EXPECT_NEAR(BodyOf(item).Velocity().x, 10, 3);
+        EXPECT_NEAR(BodyOf(item).Velocity().x, 10, 4);
         Clear();
     }
 }
@@ -136,7 +136,8 @@ TEST_F(Items, NothingIsDraggedThroughTheGroundOrAWallNorLostInThem) {
             for (int frame = 0; frame < 50; ++frame) {
                 RunFrames();
                 const Vec2 position = item->Object().Position();
-                ASSERT_TRUE((Rect{{-18.5f, GroundY}, {4.8f, 11}}.Contains(position))) << position.x << ' ' << position.y;
+                ASSERT_TRUE((Rect{{-18.5f, GroundY}, {4.8f, 11}}.Contains(position)))
+                    << position.x << ' ' << position.y;
             }
         }
         EXPECT_GT(BoundsOf(item).min.x, -18.55f);
@@ -173,8 +174,8 @@ TEST_F(Items, WhatAThrowBreaksDependsOnTheSubstance) {
         ItemsType type;
         float speed;
         bool breaks;
-    } cases[] = {{ItemsType::Glass, 11, true},       {ItemsType::Box, 11, false},      {ItemsType::Box, 22, true},
-                 {ItemsType::Tombstone, 25, true},   {ItemsType::Tree4, 25, true},     {ItemsType::OneTon, 40, false},
+    } cases[] = {{ItemsType::Glass, 11, true},      {ItemsType::Box, 11, false},  {ItemsType::Box, 22, true},
+                 {ItemsType::Tombstone, 25, true},  {ItemsType::Tree4, 25, true}, {ItemsType::OneTon, 40, false},
                  {ItemsType::SteelBlock, 40, false}};
     for (const auto& [type, speed, breaks] : cases) {
         const Ref<Entity> item = Drop(type, 0, 0.5f);

@@ -40,7 +40,8 @@ Polygon NearestPart(Polygon polygon, Vec2 seed, const std::vector<Vec2>& seeds) 
             const Vec2 from = polygon[index];
             const Vec2 to = polygon[(index + 1) % polygon.size()];
             if (beyond(from) <= 0) kept.push_back(from);
-            if (beyond(from) * beyond(to) < 0) kept.push_back(Lerp(from, to, beyond(from) / (beyond(from) - beyond(to))));
+            if (beyond(from) * beyond(to) < 0)
+                kept.push_back(Lerp(from, to, beyond(from) / (beyond(from) - beyond(to))));
         }
         polygon = std::move(kept);
     }
