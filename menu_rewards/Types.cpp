@@ -1,9 +1,14 @@
 #include "menu_rewards/Types.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "menu_rewards/ads/AdsPresenter.h"
+#include "menu_rewards/ads/MiniGameAdsPresenter.h"
 
 namespace sandlark::menu_rewards {
 
-void RegisterTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterTypes(TypeRegistry& types) {
+    types.Add<AdsPresenter>();
+    types.Add<MiniGameAdsPresenter>();
+}
 
 }  // namespace sandlark::menu_rewards

@@ -1,9 +1,38 @@
 #include "sandbox_screen/Types.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "sandbox_screen/balloons/BalloonMiniGame.h"
+#include "sandbox_screen/windows/Achievement.h"
+#include "sandbox_screen/windows/EventButtonsObserver.h"
+#include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
+#include "sandbox_screen/windows/LeaderboardHandler.h"
+#include "sandbox_screen/windows/NotationsWindow.h"
+#include "sandbox_screen/windows/SandboxFlappyUnlocker.h"
+#include "sandbox_screen/windows/SettingWindow.h"
+#include "sandbox_screen/windows/ShopHUDPresenter.h"
+#include "sandbox_screen/windows/TutorialLibrary.h"
 
 namespace sandlark::sandbox_screen {
 
-void RegisterTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterTypes(TypeRegistry& types) {
+    types.Add<Balloon>();
+    types.Add<BalloonMiniGame>();
+    types.Add<BalloonView>();
+    types.Add<Achievement>();
+    types.Add<EventButton>();
+    types.Add<TimedEventButton>();
+    types.Add<InterfaceWindowSwitcher>();
+    types.Add<InterfaceWindowSwitchTimeStopper>();
+    types.Add<LeaderboardHandler>();
+    types.Add<PlayerViewRawPresenter>();
+    types.Add<MiniGameNotationsWindow>();
+    types.Add<NotationsWindow>();
+    types.Add<SandboxFlappyUnlocker>();
+    types.Add<MiniGameSettingWindow>();
+    types.Add<SettingWindow>();
+    types.Add<Section>();
+    types.Add<ShopHUDPresenter>();
+    types.Add<TutorialLibrary>();
+}
 
 }  // namespace sandlark::sandbox_screen

@@ -13,7 +13,7 @@ namespace sandlark::sandbox_screen {
 /// The parts of a HUD that a window has hidden, so that it brings back those alone.
 class CoveredGroups {
 public:
-    /// Fades out those of `groups` that show, and remembers them in place of any earlier ones.
+    /// Fades out those of `groups` that show, and remembers them until `Restore`.
     void Hide(const std::vector<Ref<CanvasGroup>>& groups, float duration);
     void Restore();
 

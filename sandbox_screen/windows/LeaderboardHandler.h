@@ -49,6 +49,8 @@ public:
 private:
     void OnOpenClicked();
     void OnCloseClicked();
+    /// Where a platform would show its board, a frame after the other windows have closed.
+    static Routine WaitForPlatform();
 
     Ref<CanvasGroup> _group;
     Ref<Button> _openButton;

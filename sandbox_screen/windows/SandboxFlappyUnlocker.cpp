@@ -1,0 +1,62 @@
+#include "sandbox_screen/windows/SandboxFlappyUnlocker.h"
+
+#include "core/helpers/ExtentionsCanvases.h"
+#include "core/save/GameData.h"
+#include "core/save/RequireRecord.h"
+#include "core/save/SaveLoadService.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/unlocks/UnlockConditions.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace sandlark::sandbox_screen {
+
+using namespace core;
+
+void SandboxFlappyUnlocker::Describe(Fields& fields) {
+    FIELDS(_unlockWindow, _loadingWindow, _switchGameButton, _returnButton);
+}
+
+void SandboxFlappyUnlocker::Construct(Ref<ICoroutine> coroutine, GameData& gameData, Ref<SceneLoader> sceneLoader,
+                                      const ScriptableUnlockConditions* scriptableUnlockConditions,
+                                      Ref<ISaveLoadService> saveLoadService) {
+    _coroutine = Require(coroutine, "coroutine");
+    _unlockingGameModeData = &RequireRecord(gameData.UnlockingGameModeData, "UnlockingGameModeData");
+    _sandboxData = &RequireRecord(gameData.SandboxData, "SandboxData");
+    _sceneLoader = Require(sceneLoader, "sceneLoader");
+    _scriptableUnlockConditions = &Require(scriptableUnlockConditions, "scriptableUnlockConditions");
+    _saveLoadService = Require(saveLoadService, "saveLoadService");
+    _switchGameButton->Clicked.Add(this, &SandboxFlappyUnlocker::OpenFlappy);
+    _returnButton->Clicked.Add(this, [this] { ExtentionsCanvases::DisableGroup(_unlockWindow); });
+}
+
+void SandboxFlappyUnlocker::Dispose() {
+    _timer.Stop();
+    _switchGameButton->Clicked.Remove(this);
+    _returnButton->Clicked.Remove(this);
+}
+
+void SandboxFlappyUnlocker::StartCountdown(const std::string& data) {
+    const Date claimTime = data.empty() ? Date::Now() : Date::Parse(data);
+    const float minutes = _scriptableUnlockConditions->FlappyRagdollUnlockTime();
+    _timer.Stop();
+    _timer = _coroutine->StartCoroutine(UnlockAfter(claimTime, minutes * Date::SecondsPerMinute));
+}
+
+Routine SandboxFlappyUnlocker::UnlockAfter(Date claimTime, float cooldownSeconds) {
+    while (!_unlockingGameModeData->FlappyModeUnlocked) {
+        if (static_cast<float>(Date::Now() - claimTime) > cooldownSeconds) {
+            _unlockingGameModeData->FlappyModeUnlocked = true;
+            if (_sandboxData->TutorialDone) ExtentionsCanvases::EnableGroup(_unlockWindow);
+            _saveLoadService->Save();
+        }
+        co_await Seconds(1);
+    }
+}
+
+void SandboxFlappyUnlocker::OpenFlappy() {
+    _sceneLoader->Load(Scenes::FlappyRagdoll, [this] { ExtentionsCanvases::EnableGroup(_loadingWindow); });
+}
+
+}  // namespace sandlark::sandbox_screen
