@@ -175,3 +175,9 @@ def pumpkin():
             stroke("M-8-15Q-26 4-11 23M8-15Q26 4 11 23", ORANGE.shade, 2),
             path("M-17 2L-11-8L-5 2ZM17 2L11-8L5 2ZM-17 8L-7 11L-4 8L0 12L4 8L7 11L17 8Q12 20 0 20Q-12 20-17 8Z",
                  YELLOW.light)]
+
+
+def balloon(tone, line=4):
+    return [tube("M0 66Q-9 80 0 92T0 116", PAPER, 2, line * 0.375), path("M0 54L-9 70H9Z", tone.shade, line),
+            chunky("M0-62C70-62 62 40 0 56C-62 40-70-62 0-62Z", tone, lip=8, line=line),
+            stroke("M-35-22Q-32-44-14-50", PAPER, 8)]

@@ -215,6 +215,7 @@ def rewards():
         "trophy": [chunky("M-16-19H-28Q-29-1-12 1M16-19H28Q29-1 12 1", YELLOW, 4, 2),
                    chunky("M-18-27H18V-10Q18 5 4 9V15L10 21H-10L-4 15V9Q-18 5-18-10Z", YELLOW),
                    chunky(slab(-17, 21, 34, 8), WOOD), at(0, -12, path(burst(10, 4.6), ORANGE.shade, 0))],
+        "balloons": [at(14, -7, balloon(BLUE, 8), 0.32, 14), at(-11, -9, balloon(RED, 7), 0.36, -12)],
         "star": at(0, 2, [chunky(burst(31, 16.5), YELLOW), shine("M-1-22L-7-12L-19-9", YELLOW.light)]),
     }
 

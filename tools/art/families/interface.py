@@ -47,12 +47,6 @@ def resize_frame():
             corners]
 
 
-def balloon():
-    return [tube("M0 66Q-9 80 0 92T0 116", PAPER, 2, 1.5), path("M0 54L-9 70H9Z", BUTTON.shade, LINE),
-            chunky("M0-62C70-62 62 40 0 56C-62 40-70-62 0-62Z", BUTTON, lip=8, line=LINE),
-            stroke("M-35-22Q-32-44-14-50", PAPER, 8)]
-
-
 def rays():
     beams = "".join(wedge(256, angle, angle + 15) for angle in range(0, 360, 30))
     return [gradient("fade", [(0, PAPER, 0.95), (45, PAPER, 0.55), (100, PAPER, 0)], radial=True),
@@ -106,7 +100,9 @@ def draw():
                                       stroke("M-6-12V6M6-12V6", BUTTON.shade, 4)])
     save("ui/radius_ring", centred(512, 512), radius_ring())
     save("ui/hand", (-36, -6, 104, 132), pointing_hand())
-    save("ui/balloon", (-58, -72, 116, 194), balloon())
+    for name, tone in dict(red=RED, yellow=YELLOW, green=GREEN, blue=BLUE, purple=PURPLE, pink=PINK).items():
+        save(f"ui/balloons/{name}", (-58, -72, 116, 194), balloon(tone))
+    save("ui/dot", centred(40, 40), circle(0, 0, 15, PAPER, LINE))
     save("ui/rays", centred(512, 512), rays())
     save("ui/logo", centred(910, 304), logo())
     save("icon", centred(256, 256), app_icon())
