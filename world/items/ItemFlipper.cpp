@@ -11,9 +11,12 @@ void ItemFlipper::Construct(Ref<RigidBody> body, bool isFliped, std::function<bo
     if (isFliped) Flip(true);
 }
 
+bool ItemFlipper::IsFliped() const {
+    return _body2D && _body2D->Object().Mirrored();
+}
+
 void ItemFlipper::Flip(bool isFliped) {
     if (_isInUse && _isInUse()) return;
-    _isFliped = isFliped;
     _body2D->Object().SetMirrored(isFliped);
 }
 

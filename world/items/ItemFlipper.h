@@ -17,13 +17,13 @@ public:
     /// Flips are ignored while `isInUse`, which may be empty, says so.
     void Construct(Ref<RigidBody> body, bool isFliped, std::function<bool()> isInUse);
 
-    bool IsFliped() const override { return _isFliped; }
+    /// Asks the body, since a ragdoll that carries the item turns it round too.
+    bool IsFliped() const override;
     void Flip(bool isFliped) override;
 
 private:
     Ref<RigidBody> _body2D;
     std::function<bool()> _isInUse;
-    bool _isFliped = false;
 };
 
 }  // namespace sandlark::world

@@ -291,6 +291,9 @@ def chainsaw():
         tube("M12 -5L-3 -2Q-9 0 -9 7V12H12", COAL, 4), tube("M39 -6L44 -19", COAL, 3),
         soft("8 -11, 36 -11, 44 -3, 44 17, 8 17", ORANGE, 5), tube("M33 12V-14Q32 -22 22 -20L19 -12", COAL, 3),
         ball(19, 4, 7.5, WHITE), ribs((16, 19, 22), 4, 6, IRON.base),
+        part("Blur", [stroke("M49 -5H88C106 -5 106 15 88 15H49", WHITE.light, 4.5),
+                      stroke("M52 -11H64M70 -11H88Q100 -11 106 -3M107 11Q102 21 88 21H80M73 21H56", WHITE.light, 1.6)],
+             hidden=True),
     ], foregrip=(27, -20))
 
 
