@@ -4,7 +4,8 @@
 
 namespace sandlark {
 class HingeJoint;
-}
+class LineRenderer;
+}  // namespace sandlark
 
 namespace sandlark::world {
 
@@ -29,6 +30,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnLateUpdate() override;
+
     void Join(const ToolSpan& span) override;
     void Lay(const ToolSpan& span);
     /// A new joint on the body that lasts as long as the rope.
@@ -36,6 +39,10 @@ private:
     T& AddJoint(RigidBody& body);
 
     Ref<RopePiecePresenter> _ropePiecePresenter;
+    /// Runs behind the pieces, to fill the gaps that a whipped rope shows.
+    Ref<LineRenderer> _strand;
+
+    std::vector<Ref<RopePiecePresenter>> _rope;
 };
 
 }  // namespace sandlark::world

@@ -13,6 +13,14 @@ namespace {
 
 constexpr float MassPerLoad = 0.15f;
 
+Vec2 HeldScale(const Joint& joint) {
+    return joint.ConnectedBody()->Object().WorldPose().scale;
+}
+
+Vec2 HeldPoint(const Joint& joint) {
+    return joint.ConnectedBody()->Object().ToWorld(joint.ConnectedAnchor());
+}
+
 }  // namespace
 
 void BarPresenter::Describe(Fields& fields) {
@@ -34,6 +42,18 @@ void BarPresenter::Join(const ToolSpan& span) {
 
     Pin(*_firstJoint, span.firstBody, span.start);
     Pin(*_secondJoint, span.IsEmpty() ? _emptyObject->Rigidbody() : span.secondBody, span.end);
+    _isAnchored = span.IsEmpty();
+    _firstScale = HeldScale(*_firstJoint);
+    _secondScale = HeldScale(*_secondJoint);
+}
+
+// A body that is resized or flipped takes the bar's end along. The bar is fitted anew, or its joints would fight.
+void BarPresenter::OnLateUpdate() {
+    const Ref<RigidBody> first = _firstJoint->ConnectedBody();
+    const Ref<RigidBody> second = _secondJoint->ConnectedBody();
+    if (!first || !second || Object().IsDoomed()) return;
+    if (HeldScale(*_firstJoint) == _firstScale && HeldScale(*_secondJoint) == _secondScale) return;
+    Fasten({first, _isAnchored ? nullptr : second, HeldPoint(*_firstJoint), HeldPoint(*_secondJoint)});
 }
 
 void SteelBarPresenter::Describe(Fields& fields) {

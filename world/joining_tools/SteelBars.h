@@ -20,6 +20,8 @@ protected:
     void Join(const ToolSpan& span) override;
 
 private:
+    void OnLateUpdate() override;
+
     Ref<Joint> _firstJoint;
     Ref<Joint> _secondJoint;
     Ref<BoxCollider> _collider;
@@ -27,6 +29,11 @@ private:
     /// The fittings at its ends.
     Ref<SceneObject> _firstPoint;
     Ref<SceneObject> _secondPoint;
+
+    bool _isAnchored = false;
+    /// Of the bodies at its ends, when it was fastened.
+    Vec2 _firstScale;
+    Vec2 _secondScale;
 };
 
 /// A bar that makes one rigid thing of the two bodies, until a great force between them snaps it.

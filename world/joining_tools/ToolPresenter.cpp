@@ -19,12 +19,21 @@ void ToolPresenter::Describe(Fields& fields) {
 
 void ToolPresenter::Construct(const ToolSpan& span, Action destroying) {
     _destroying = Require(std::move(destroying), "destroying");
+    Fasten(span);
+}
+
+void ToolPresenter::Fasten(const ToolSpan& span) {
+    RemoveConnectingJoints();
     if (span.IsEmpty()) _emptyObject->SetAnchor(span.end, span.firstBody);
     Join(span);
 }
 
-void ToolPresenter::DestroyTool() {
+void ToolPresenter::RemoveConnectingJoints() {
     for (const Ref<Joint>& joint : std::exchange(_connectingJoints, {})) sandlark::Destroy(joint);
+}
+
+void ToolPresenter::DestroyTool() {
+    RemoveConnectingJoints();
     _hasConstructed = false;
     if (_destroying) _destroying();
 }

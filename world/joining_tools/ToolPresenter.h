@@ -41,6 +41,8 @@ public:
 
 protected:
     virtual void Join(const ToolSpan& span) = 0;
+    /// Sets the anchor and joins the bodies, in place of any earlier joints.
+    void Fasten(const ToolSpan& span);
 
     /// The anchor for an end in empty space.
     Ref<IEmptyObject> _emptyObject;
@@ -48,6 +50,8 @@ protected:
     std::vector<Ref<Joint>> _connectingJoints;
 
 private:
+    void RemoveConnectingJoints();
+
     core::ToolsType _type = core::ToolsType::Default;
     Action _destroying;
 };

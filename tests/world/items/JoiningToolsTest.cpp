@@ -33,7 +33,8 @@ protected:
 
     /// Where its picture begins and ends.
     static std::pair<Vec2, Vec2> EndsOf(Ref<Entity> tool) {
-        if (const auto line = tool->Object().GetComponentInChildren<LineRenderer>()) {
+        if (!tool.As<RopePresenter>()) {
+            const auto line = tool->Object().GetComponentInChildren<LineRenderer>();
             return {line->Object().ToWorld(line->Position(0)), line->Object().ToWorld(line->Position(1))};
         }
         const auto pieces = tool->Object().GetComponentsInChildren<RopePiecePresenter>();
@@ -66,6 +67,10 @@ TEST_F(JoiningTools, AToolStaysWhereItWasDrawnOnItsBodiesAndLeavesNothingBehind)
         expectAttached();
         Release();
         RunFor(4);
+        expectAttached();
+        Act(first, Actions::Flip);
+        second->Object().SetLocalScale({2.5f, 2.5f});
+        RunFor(6);
         expectAttached();
 
         container->RemoveLast();
@@ -110,6 +115,39 @@ TEST_F(JoiningTools, AWeightSwingsOnAnAnchoredRopeWithoutStretchingIt) {
         leftmost = std::min(leftmost, weight->Object().Position().x);
     }
     EXPECT_LT(leftmost, -3);
+}
+
+TEST_F(JoiningTools, AWhippedRopeStaysInOnePieceAndComesToRest) {
+    const Ref<Entity> parcel = PlaceFrozen(ItemsType::PaperBox, {4, -3.2f});
+    const Ref<Entity> block = PlaceFrozen(ItemsType::SteelBlock, {-6, -3.1f});
+    const Ref<Entity> rope = Draw(ToolsType::Rope, {4, -3.2f}, {-6, -3.1f});
+    const auto pieces = rope->Object().GetComponentsInChildren<RopePiecePresenter>();
+    for (const Ref<Entity>& end : {parcel, block}) Act(end, Actions::Freeze);
+
+    Press({4, -3.2f});
+    for (const Vec2 target : {Vec2{-2, 3}, Vec2{2, 0}, Vec2{0, -3}}) {
+        MoveTo(target, 0.3f);
+        for (size_t index = 1; index < pieces.size(); ++index) {
+            ASSERT_LT(Distance(pieces[index - 1]->Object().Position(), pieces[index]->Object().Position()), 0.4f);
+        }
+    }
+    RunFor(0.5f);
+    Release();
+    RunFor(8);
+    EXPECT_TRUE(pieces.front()->RopeRigidbody()->IsSleeping());
+}
+
+TEST_F(JoiningTools, OfTheAnchoredBarsOnlyTheToughOneKeepsItsBodyFromSwinging) {
+    for (const ToolsType type : {ToolsType::SteelBar, ToolsType::ToughSteelBar, ToolsType::FreeSteelBar}) {
+        SCOPED_TRACE(NameOf(type));
+        const Ref<Entity> box = PlaceFrozen(ItemsType::Box, {3, 2});
+        Draw(type, {3, 2}, {0, 2});
+        Act(box, Actions::Freeze);
+        RunFor(1);
+        EXPECT_NEAR(box->Object().Position().y, type == ToolsType::ToughSteelBar ? 2 : -1, 0.1f);
+        container->RemoveAll();
+        RunFrames();
+    }
 }
 
 TEST_F(JoiningTools, WheelsBarsAndAnEngineMakeACartThatDrives) {
