@@ -1,7 +1,18 @@
 #include "sandbox_screen/Types.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "sandbox_screen/CompositeRootSandbox.h"
 #include "sandbox_screen/balloons/BalloonMiniGame.h"
+#include "sandbox_screen/buttons/ButtonPresenter.h"
+#include "sandbox_screen/buttons/GridTextureGenerator.h"
+#include "sandbox_screen/buttons/TilePicture.h"
+#include "sandbox_screen/hud/HUDPresenter.h"
+#include "sandbox_screen/hud/HintView.h"
+#include "sandbox_screen/hud/ReseizePresenter.h"
+#include "sandbox_screen/hud/ScreenRatio.h"
+#include "sandbox_screen/hud/Widgets.h"
+#include "sandbox_screen/menus/ObjectSelectionMenu.h"
+#include "sandbox_screen/menus/ToolsMenu.h"
 #include "sandbox_screen/windows/Achievement.h"
 #include "sandbox_screen/windows/EventButtonsObserver.h"
 #include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
@@ -15,6 +26,24 @@
 namespace sandlark::sandbox_screen {
 
 void RegisterTypes(TypeRegistry& types) {
+    types.Add<ActionSelectionMenu>();
+    types.Add<CompositeRootSandbox>();
+    types.Add<EventCameraRatio>();
+    types.Add<GridTextureGenerator>();
+    types.Add<HUDPresenter>();
+    types.Add<HintView>();
+    types.Add<InvateNewUsers>();
+    types.Add<ItemsButtonPresenter>();
+    types.Add<ItemsSelectionMenu>();
+    types.Add<RagdollButtonPresenter>();
+    types.Add<RainbowText>();
+    types.Add<ReseizePresenter>();
+    types.Add<ResizeButtonPresenter>();
+    types.Add<ScreenRatioCheck>();
+    types.Add<ScrollRectSizeAdjust>();
+    types.Add<TilePicture>();
+    types.Add<ToolsTypeButton>();
+    types.Add<UIChecker>();
     types.Add<Balloon>();
     types.Add<BalloonMiniGame>();
     types.Add<BalloonView>();

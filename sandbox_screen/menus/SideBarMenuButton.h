@@ -30,7 +30,7 @@ public:
 
 private:
     void OnOpenClicked() { _isActive ? Hide(false) : Show(); }
-    void SlideTo(const SceneObject& marker, float duration, bool takesInput);
+    void SlideTo(Ref<SceneObject> marker, float duration, bool takesInput);
 
     bool _hideByDefault = true;
     /// For a panel that carries its own button.

@@ -1,0 +1,83 @@
+#include "sandbox_screen/hud/HUDPresenter.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "sandbox_screen/ads/RouletteHooks.h"
+#include "sandbox_screen/hud/HintView.h"
+#include "sandbox_screen/menus/ObjectSelectionMenu.h"
+#include "sandbox_screen/windows/NotationsWindow.h"
+#include "world/joining_tools/ToolSystem.h"
+
+namespace sandlark::sandbox_screen {
+
+void HUDPresenter::Describe(Fields& fields) {
+    FIELDS(_handCursor, _selfCanvas, _iconsAnimator, _itemsCleaner, _languageHandler, _deleteSave, _sandboxHomeLoad);
+    FIELDS(_itemsMenu, _timeMenu, _flipButton, _toolMenu, _itemsStandartSpawnPositions, _hintView);
+    FIELDS(_itemRangeActions, _ragdollActions, _structActions, _itemActions, _shmotActions);
+    FIELDS(_itemSelectionMenuList, _scrollRectSizeAdjusts);
+    FIELDS(_notationsWindow, _sandboxRewardRoulette);
+}
+
+void HUDPresenter::Construct(const HUDSandboxComponents& components) {
+    _actionMenus.ItemRangeActions = _itemRangeActions;
+    _actionMenus.RagdollActions = _ragdollActions;
+    _actionMenus.StructActions = _structActions;
+    _actionMenus.ItemActions = _itemActions;
+    _actionMenus.ShmotActions = _shmotActions;
+    _selfCanvas->SetWorldCamera(components.Camera);
+    _selectEntity.emplace(components.Input, components.RayCaster, _itemsMenu, components.ActionCamera, _actionMenus);
+
+    _deleteSave.Construct();
+    _languageHandler.Construct();
+
+    _itemsMenu.Construct(_iconsAnimator, *_selectEntity);
+
+    _timeMenu.Construct(_iconsAnimator, _itemsMenu, _actionMenus);
+
+    _flipButton.Construct(_itemsMenu);
+    _sandboxHomeLoad.Construct(components.SceneLoader, _timeMenu);
+    _itemsCleaner.Construct(_iconsAnimator, components.ItemsContainer, *_selectEntity, _actionMenus);
+    _itemsStandartSpawnPositions.Construct();
+
+    _itemsSpawner.emplace(components.Camera, components.Input, components.Factory, components.RayCaster, _flipButton,
+                          NotationsWindow(), components.Sound, this, &_itemsStandartSpawnPositions,
+                          _itemSelectionMenuList);
+
+    ActionsMenuBase* const menus[] = {&_itemRangeActions, &_ragdollActions, &_structActions, &_itemActions,
+                                      &_shmotActions};
+    for (ActionsMenuBase* menu : menus) {
+        menu->Construct(components.Camera, components.ActionCamera, _iconsAnimator, components.Reseizer, this);
+    }
+    _toolMenu.Construct(components.ObjectHandler, _iconsAnimator, components.ToolSystem);
+
+    _hintView->Construct(components.Input);
+}
+
+void HUDPresenter::AdjustScrollRects() {
+    for (const Ref<ScrollRectSizeAdjust>& adjust : _scrollRectSizeAdjusts) adjust->UpdateContainerSize();
+}
+
+Ref<INotationsWindow> HUDPresenter::NotationsWindow() {
+    return _notationsWindow.Cast<INotationsWindow>();
+}
+
+Ref<IRouletteADRetarder> HUDPresenter::RouletteADRetarder() {
+    return _sandboxRewardRoulette.Cast<IRouletteADRetarder>();
+}
+
+void HUDPresenter::OnUpdate() {
+    if (_selectEntity) _selectEntity->Update();
+}
+
+void HUDPresenter::OnDestroy() {
+    _itemsMenu.Dispose();
+    if (_itemsSpawner) _itemsSpawner->Dispose();
+    _sandboxHomeLoad.Dispose();
+    _languageHandler.Dispose();
+    _flipButton.Dispose();
+    _toolMenu.Dispose();
+    if (_selectEntity) _selectEntity->Dispose();
+}
+
+}  // namespace sandlark::sandbox_screen

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "sandbox_screen/hud/DeleteSave.h"
+#include "sandbox_screen/hud/IHUDPresenter.h"
+#include "sandbox_screen/hud/ItemsSpawner.h"
+#include "sandbox_screen/hud/ItemsStandartSpawnPositions.h"
+#include "sandbox_screen/hud/LanguageHandler.h"
+#include "sandbox_screen/hud/SandboxHomeLoad.h"
+#include "sandbox_screen/hud/SelectEntity.h"
+#include "sandbox_screen/hud/TimeMenu.h"
+#include "sandbox_screen/hud/Widgets.h"
+#include "sandbox_screen/menus/FlipButton.h"
+#include "sandbox_screen/menus/IconsAnimator.h"
+#include "sandbox_screen/menus/ItemActionsMenus.h"
+#include "sandbox_screen/menus/ItemsCleaner.h"
+#include "sandbox_screen/menus/ItemsMenu.h"
+#include "sandbox_screen/menus/RagdollActionsMenu.h"
+#include "sandbox_screen/menus/ToolsMenu.h"
+
+namespace sandlark::sandbox_screen {
+
+class HintView;
+
+/// Holds every part of the sandbox's interface, and connects them to one another and to the scene's services.
+class HUDPresenter final : public Component, public IHUDPresenter {
+public:
+    void Describe(Fields& fields) override;
+
+    void Construct(const HUDSandboxComponents& components) override;
+    void AdjustScrollRects();
+
+    Ref<INotationsWindow> NotationsWindow() override;
+    Ref<ITimeMenu> TimeMenu() override { return _timeMenu; }
+    Ref<IRouletteADRetarder> RouletteADRetarder() override;
+    Ref<SideBarMenuButton> ItemsSideBar() override { return _itemsMenu.SideBarMenuButton; }
+
+private:
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    HandCursor _handCursor;
+    Ref<Canvas> _selfCanvas;
+    IconsAnimator _iconsAnimator;
+    Ref<Component> _notationsWindow;
+    ItemsCleaner _itemsCleaner;
+    LanguageHandler _languageHandler;
+    DeleteSave _deleteSave;
+    SandboxHomeLoad _sandboxHomeLoad;
+    ItemsMenu _itemsMenu;
+    sandbox_screen::TimeMenu _timeMenu;
+    FlipButton _flipButton;
+    std::vector<Ref<ItemsSelectionMenu>> _itemSelectionMenuList;
+    ItemRangeActionsMenu _itemRangeActions;
+    RagdollActionsMenu _ragdollActions;
+    StructActionsMenu _structActions;
+    ItemActionsMenu _itemActions;
+    ShmotActionsMenu _shmotActions;
+    ToolsMenu _toolMenu;
+    ItemsStandartSpawnPositions _itemsStandartSpawnPositions;
+    Ref<Component> _sandboxRewardRoulette;
+    Ref<HintView> _hintView;
+    std::vector<Ref<ScrollRectSizeAdjust>> _scrollRectSizeAdjusts;
+
+    ActionsMenuData _actionMenus;
+    std::optional<SelectEntity> _selectEntity;
+    std::optional<ItemsSpawner> _itemsSpawner;
+};
+
+}  // namespace sandlark::sandbox_screen

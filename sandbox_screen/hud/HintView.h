@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "core/entities/ContentTypes.h"
+#include "core/raycast/RayCaster.h"
+
+namespace sandlark {
+class Text;
+}
+
+namespace sandlark::core {
+class IInput;
+}
+
+namespace sandlark::sandbox_screen {
+
+/// Names the spawn button that the pointer rests on, and says how its thing is used.
+class HintView final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Construct(Ref<core::IInput> input);
+    void Show() { SetShown(true); }
+    /// Does nothing while the pointer is pressed.
+    void Hide();
+
+private:
+    void OnCreate() override { Hide(); }
+    void OnUpdate() override;
+    void SetShown(bool isShown);
+    /// Whether the pointer is on a button for a `T`.
+    template <class T>
+    bool TryShow();
+
+    Ref<Text> _nameView;
+    Ref<Text> _hintView;
+
+    Ref<core::IInput> _input;
+    std::optional<core::RayCaster> _rayCaster;
+    bool _dontHide = false;
+};
+
+}  // namespace sandlark::sandbox_screen

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Routine.h"
+
+namespace sandlark {
+class Camera;
+}
+
+namespace sandlark::core {
+class Entity;
+class IInput;
+class IRayCaster;
+class ISoundMaster;
+}  // namespace sandlark::core
+
+namespace sandlark::world {
+class IFactory;
+}
+
+namespace sandlark::sandbox_screen {
+
+class IButton;
+class IFlip;
+class INotationsWindow;
+class ISelectableButton;
+class ItemsSelectionMenu;
+class ItemsStandartSpawnPositions;
+
+/// The spawn button from which taps on the world place copies.
+class SelectedEntity {
+public:
+    /// The button must be selectable.
+    explicit SelectedEntity(Ref<IButton> button);
+
+    Ref<IButton> CurrentSelection() const { return _currentSelection; }
+    void Select() const;
+    void Deselect() const;
+
+private:
+    Ref<IButton> _currentSelection;
+};
+
+enum class SpawnType { Ragdoll, Item };
+
+/// Makes things from the side-bar's buttons: one for a drag out of a button, or one for every tap on the world
+/// after a tap on a button.
+class ItemsSpawner final : public Tracked {
+public:
+    ItemsSpawner(Ref<Camera> camera, Ref<core::IInput> input, Ref<world::IFactory> factory,
+                 Ref<core::IRayCaster> rayCaster, Ref<IFlip> flip, Ref<INotationsWindow> notations,
+                 Ref<core::ISoundMaster> soundMaster, Ref<ICoroutine> coroutine,
+                 const ItemsStandartSpawnPositions* itemsStandartSpawnPositions,
+                 std::vector<Ref<ItemsSelectionMenu>> itemSelectionMenuList);
+
+    void Dispose();
+
+private:
+    /// Where in the world a thing may appear that was let go over the interface.
+    static constexpr Rect FallbackLimits{{-8.7f, -4.4f}, {8.7f, 3.5f}};
+
+    void OnStartedClick(Vec2 position);
+    void OnMoving();
+    void OnEndedClick(Vec2 position);
+
+    Routine WaitForDragOut();
+    bool IsPointerOverWorld() const;
+    void ActivateOnDrag(Vec2 position);
+    void ActivateOnTap(Vec2 position);
+    void CreateEntity(Ref<IButton> button, Vec2 screenPoint);
+    void ConstructEntity(Vec2 screenPoint);
+    void DropSelection();
+
+    Ref<IFlip> _flip;
+    Ref<core::IInput> _input;
+    Ref<Camera> _camera;
+    Ref<world::IFactory> _factory;
+    Ref<core::IRayCaster> _rayCaster;
+    Ref<INotationsWindow> _notations;
+    Ref<core::ISoundMaster> _soundMaster;
+    Ref<ICoroutine> _coroutine;
+    const ItemsStandartSpawnPositions& _itemsStandartSpawnPositions;
+    std::vector<Ref<ItemsSelectionMenu>> _itemsSelectionMenuList;
+
+    /// Being placed, and not yet constructed.
+    Ref<core::Entity> _created;
+    SpawnType _spawnType = SpawnType::Ragdoll;
+    std::optional<SelectedEntity> _selectedEntity;
+    /// The button that this press began on, and the one that is shown pressed.
+    Ref<IButton> _selectedButton;
+    Ref<ISelectableButton> _temporarySelectableButton;
+    Coroutine _delayedSpawnCoroutine;
+};
+
+}  // namespace sandlark::sandbox_screen

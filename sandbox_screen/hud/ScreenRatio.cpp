@@ -1,0 +1,38 @@
+#include "sandbox_screen/hud/ScreenRatio.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Device.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace sandlark::sandbox_screen {
+
+void ScreenRatioCheck::Describe(Fields& fields) {
+    FIELDS(_defaultRatio, _unsuitableRatioView);
+}
+
+void ScreenRatioCheck::OnUpdate() {
+    const Vec2 screen = Device::ScreenSize();
+    const bool isUnsuitable = screen.x / screen.y <= _defaultRatio;
+    if (isUnsuitable == (_unsuitableRatioView->Alpha() > 0)) return;
+    if (isUnsuitable) {
+        _earlierTimeScale = Time::Scale();
+        _unsuitableRatioView->Show();
+        Time::SetScale(0);
+    } else {
+        _unsuitableRatioView->Hide();
+        Time::SetScale(_earlierTimeScale);
+    }
+}
+
+void EventCameraRatio::Describe(Fields& fields) {
+    FIELDS(_camera, _defaultLensSize);
+}
+
+void EventCameraRatio::OnUpdate() {
+    const float aspect = _camera->Aspect();
+    if (aspect <= DefaultRatio) _camera->SetOrthographicSize(DefaultRatio / aspect * _defaultLensSize);
+}
+
+}  // namespace sandlark::sandbox_screen

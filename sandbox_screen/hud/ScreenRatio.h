@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace sandlark {
+class Camera;
+class CanvasGroup;
+}  // namespace sandlark
+
+namespace sandlark::sandbox_screen {
+
+/// Covers the screen and stops game time while the window is too narrow to play in.
+class ScreenRatioCheck final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnUpdate() override;
+
+    /// The widest window, width over height, that is too narrow.
+    float _defaultRatio = 1.2f;
+    Ref<CanvasGroup> _unsuitableRatioView;
+
+    float _earlierTimeScale = 1;
+};
+
+/// Widens a camera's view in a window narrower than 16:9, so that it shows as much from side to side.
+class EventCameraRatio final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    static constexpr float DefaultRatio = 1.78f;
+
+    void OnUpdate() override;
+
+    Ref<Camera> _camera;
+    float _defaultLensSize = 4.04f;
+};
+
+}  // namespace sandlark::sandbox_screen

@@ -1,0 +1,122 @@
+#include "sandbox_screen/menus/ActionsMenu.h"
+
+#include "core/camera/CameraFollow.h"
+#include "core/entities/ActionStates.h"
+#include "core/entities/Entity.h"
+#include "core/helpers/ExtentionsCanvases.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "sandbox_screen/hud/ReseizePresenter.h"
+#include "sandbox_screen/menus/IconsAnimator.h"
+
+namespace sandlark::sandbox_screen {
+
+using namespace core;
+
+void StructsActionButtons::Describe(Fields& fields) {
+    FIELDS(Freeze, ChangeGravity, CameraFollow, Flip, Resize, Clean);
+}
+
+void ItemActionButtons::Describe(Fields& fields) {
+    StructsActionButtons::Describe(fields);
+    FIELDS(Active);
+}
+
+void ItemRangeActionButtons::Describe(Fields& fields) {
+    ItemActionButtons::Describe(fields);
+    FIELDS(AvtoAim);
+}
+
+void ActionsMenuBase::Describe(Fields& fields) {
+    FIELDS(_group, _freeze, _resize, _cameraFollow, _changeGravity);
+    COMMAND(OnActiveClicked);
+    COMMAND(OnFreezeClicked);
+    COMMAND(OnCameraFollowClicked);
+    COMMAND(OnFlipClicked);
+    COMMAND(OnResizeClicked);
+    COMMAND(OnCleanClicked);
+}
+
+void ActionsMenuBase::Construct(Ref<Camera> /*camera*/, Ref<ICameraFollow> actionCamera,
+                                Ref<IIconsAnimator> iconAnimator, Ref<IReseizer> reseizer,
+                                Ref<ICoroutine> /*coroutine*/) {
+    _actionCamera = actionCamera;
+    _iconAnimator = iconAnimator;
+    _reseizer = reseizer;
+    BindButtons();
+}
+
+void ActionsMenuBase::Close() {
+    ExtentionsCanvases::DisableGroup(_group);
+    _reseizer->Hide();
+    if (_actionCamera->HasTarget()) _actionCamera->Reset(true);
+}
+
+void ActionsMenuBase::OnCameraFollowClicked() {
+    _actionCamera->HasTarget() ? ReleaseCamera() : SetCameraTarget();
+}
+
+void ActionsMenuBase::OnFlipClicked() {
+    const bool isFollowed = _actionCamera->HasTarget();
+    if (isFollowed) ReleaseCamera();
+    Send(Actions::Flip);
+    if (isFollowed) SetCameraTarget();
+}
+
+void ActionsMenuBase::OnResizeClicked() {
+    if (!HasEntity()) return;
+    _actionStates->Resize().IsEnabled() ? _reseizer->Hide() : _reseizer->Show(_entity);
+    Send(Actions::Resize);
+}
+
+void ActionsMenuBase::OnCleanClicked() {
+    Send(Actions::Clean, _entity);
+    Close();
+}
+
+void ActionsMenuBase::OpenFor(Ref<ISelectedEntity> entity, Ref<IAction> action) {
+    _callback = action;
+    _entity = entity;
+    _actionStates = entity->Parent()->ActionStates();
+    if (!HasEntity()) return;
+    ExtentionsCanvases::EnableGroup(_group);
+    Initialize();
+    Paint();
+}
+
+void ActionsMenuBase::Initialize() {
+    if (_actionStates->Resize().IsEnabled()) _reseizer->Show(_entity);
+}
+
+void ActionsMenuBase::Paint() {
+    _iconAnimator->Paint(_resize, _actionStates->Resize().IsEnabled());
+    _iconAnimator->Paint(_freeze, _entity->IsFreezed());
+    _iconAnimator->Paint(_cameraFollow, _actionStates->CameraFollow().IsEnabled());
+    _iconAnimator->Paint(_changeGravity, _actionStates->ChangeGravity().IsEnabled());
+}
+
+void ActionsMenuBase::BindCommon(const StructsActionButtons& buttons) {
+    buttons.Freeze->Clicked.Add(this, &ActionsMenuBase::OnFreezeClicked);
+    buttons.ChangeGravity->Clicked.Add(this, &ActionsMenuBase::OnChangeGravityClicked);
+    buttons.Resize->Clicked.Add(this, &ActionsMenuBase::OnResizeClicked);
+}
+
+void ActionsMenuBase::Send(Actions action, Ref<ISelectedEntity> entity, float radius) {
+    if (HasEntity()) _callback->OnAction(action, entity, radius);
+    if (HasEntity()) Paint();
+}
+
+void ActionsMenuBase::SetCameraTarget() {
+    if (!HasEntity()) return;
+    _actionCamera->SetTarget(_entity);
+    Send(Actions::CameraFollow, _entity);
+}
+
+void ActionsMenuBase::ReleaseCamera() {
+    _actionCamera->Reset(true);
+    ReserCameraFollowIcon();
+}
+
+}  // namespace sandlark::sandbox_screen
