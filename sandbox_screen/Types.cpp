@@ -3,9 +3,14 @@
 #include "engine/scene/TypeRegistry.h"
 #include "sandbox_screen/CompositeRootSandbox.h"
 #include "sandbox_screen/balloons/BalloonMiniGame.h"
+#include "sandbox_screen/buttons/BlockedButtonKinds.h"
+#include "sandbox_screen/buttons/BlockedButtonTimer.h"
 #include "sandbox_screen/buttons/ButtonPresenter.h"
 #include "sandbox_screen/buttons/GridTextureGenerator.h"
 #include "sandbox_screen/buttons/TilePicture.h"
+#include "sandbox_screen/daily_reward/DailyRewardButton.h"
+#include "sandbox_screen/daily_reward/DailyRewardRoot.h"
+#include "sandbox_screen/daily_reward/DailyRewardView.h"
 #include "sandbox_screen/hud/HUDPresenter.h"
 #include "sandbox_screen/hud/HintView.h"
 #include "sandbox_screen/hud/ReseizePresenter.h"
@@ -62,6 +67,21 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Section>();
     types.Add<ShopHUDPresenter>();
     types.Add<TutorialLibrary>();
+    types.Add<TimerBlockedRagdollButtonPresenter>();
+    types.Add<TimerBlockedItemButtonPresenter>();
+    types.Add<AdsBlockedRadgollButtonPresenter>();
+    types.Add<AdsBlockedItemButtonPresenter>();
+    types.Add<DailyBlockedRagdollButtonPresenter>();
+    types.Add<DailyBlockedItemButtonPresenter>();
+    types.Add<RouletteBlockedRagdollButtonPresenter>();
+    types.Add<RouletteBlockedItemButtonPresenter>();
+    types.Add<AchievementBlockedRadgollButtonPresenter>();
+    types.Add<AchievementBlockedItemButtonPresenter>();
+    types.Add<BlockedButtonTimer>();
+    types.Add<DailyRewardButton>();
+    types.Add<DailyRewardRoot>();
+    types.Add<DailyRewardView>();
+    types.Add<MenuDailyRewardView>();
 }
 
 }  // namespace sandlark::sandbox_screen

@@ -73,4 +73,10 @@ bool SandboxData::IsUnblocked(std::string_view name) const {
     return std::ranges::find(UnblockItems, name) != UnblockItems.end();
 }
 
+bool SandboxData::Unblock(std::string_view name) {
+    if (IsUnblocked(name)) return false;
+    UnblockItems.emplace_back(name);
+    return true;
+}
+
 }  // namespace sandlark::core

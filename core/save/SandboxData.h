@@ -46,6 +46,8 @@ struct SandboxData {
     void SetStepData(std::string_view stepName);
     /// Whether `UnblockItems` holds the name.
     bool IsUnblocked(std::string_view name) const;
+    /// Adds the name to `UnblockItems`; false when it was there already.
+    bool Unblock(std::string_view name);
 
     /// The names of the unlocked `RagdollType` and `ItemsType` values.
     std::vector<std::string> UnblockItems;
