@@ -85,8 +85,8 @@ HUDSandboxComponents CompositeRootSandbox::CollectHudComponents() {
         .ItemsFatory = *_itemsFatory,
         .RayCaster = *_rayCaster,
         .ItemsContainer = Require(_itemsContainer, "_itemsContainer"),
-        .RewardHandler = _rewardHandler,
-        .RouletteRewardHandler = _rouletteRewardHandler,
+        .RewardHandler = Require(_rewardHandler, "_rewardHandler"),
+        .RouletteRewardHandler = Require(_rouletteRewardHandler, "_rouletteRewardHandler"),
         .ObjectHandler = *_objectInteractionHandler,
         .SaveLoadService = SaveLoadService(),
         .GameData = &ProgressService().GameData(),
@@ -102,7 +102,7 @@ HUDSandboxComponents CompositeRootSandbox::CollectHudComponents() {
 
 AdsSettings CompositeRootSandbox::CollectAdsSettings() {
     AdsSettings settings;
-    settings.HUDAds = _hUDPresenterComponent.As<IHUDAds>();
+    settings.HUDAds = _hUDPresenterComponent.Cast<IHUDAds>();
     settings.TimeMenu = _hudPresenter->TimeMenu();
     settings.Input = _inputAdActive;
     settings.Notations = _hudPresenter->NotationsWindow();

@@ -1,12 +1,17 @@
 #include "sandbox_screen/hud/HUDPresenter.h"
 
+#include "core/save/GameData.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "sandbox_screen/ads/RouletteHooks.h"
+#include "sandbox_screen/balloons/BalloonMiniGame.h"
 #include "sandbox_screen/hud/HintView.h"
 #include "sandbox_screen/menus/ObjectSelectionMenu.h"
 #include "sandbox_screen/windows/NotationsWindow.h"
+#include "sandbox_screen/windows/SettingWindow.h"
+#include "sandbox_screen/windows/ShopHUDPresenter.h"
+#include "sandbox_screen/windows/TutorialLibrary.h"
 #include "world/joining_tools/ToolSystem.h"
 
 namespace sandlark::sandbox_screen {
@@ -16,7 +21,8 @@ void HUDPresenter::Describe(Fields& fields) {
     FIELDS(_itemsMenu, _timeMenu, _flipButton, _toolMenu, _itemsStandartSpawnPositions, _hintView);
     FIELDS(_itemRangeActions, _ragdollActions, _structActions, _itemActions, _shmotActions);
     FIELDS(_itemSelectionMenuList, _scrollRectSizeAdjusts);
-    FIELDS(_notationsWindow, _sandboxRewardRoulette);
+    FIELDS(_settingWindow, _notationsWindow, _leaderboardHandler, _tutorLibrary, _balloonMiniGame);
+    FIELDS(_eventButtonsObserver, _shopHUDPresenter, _sandboxRewardRoulette);
 }
 
 void HUDPresenter::Construct(const HUDSandboxComponents& components) {
@@ -32,8 +38,10 @@ void HUDPresenter::Construct(const HUDSandboxComponents& components) {
     _languageHandler.Construct();
 
     _itemsMenu.Construct(_iconsAnimator, *_selectEntity);
-
+    _leaderboardHandler->Construct(this, {});
+    _settingWindow->Construct(_itemsMenu, components.Sound, components.ProgressService, components.SaveLoadService);
     _timeMenu.Construct(_iconsAnimator, _itemsMenu, _actionMenus);
+    _tutorLibrary->Construct(_itemsMenu, _timeMenu);
 
     _flipButton.Construct(_itemsMenu);
     _sandboxHomeLoad.Construct(components.SceneLoader, _timeMenu);
@@ -51,6 +59,8 @@ void HUDPresenter::Construct(const HUDSandboxComponents& components) {
     }
     _toolMenu.Construct(components.ObjectHandler, _iconsAnimator, components.ToolSystem);
 
+    _balloonMiniGame->Construct(components.SaveLoadService, &*components.GameData->SandboxData, components.MapScroller,
+                                {});
     _hintView->Construct(components.Input);
 }
 
@@ -59,7 +69,7 @@ void HUDPresenter::AdjustScrollRects() {
 }
 
 Ref<INotationsWindow> HUDPresenter::NotationsWindow() {
-    return _notationsWindow.Cast<INotationsWindow>();
+    return _notationsWindow;
 }
 
 Ref<IRouletteADRetarder> HUDPresenter::RouletteADRetarder() {
@@ -73,11 +83,15 @@ void HUDPresenter::OnUpdate() {
 void HUDPresenter::OnDestroy() {
     _itemsMenu.Dispose();
     if (_itemsSpawner) _itemsSpawner->Dispose();
+    _settingWindow->Dispose();
+    _leaderboardHandler->Dispose();
     _sandboxHomeLoad.Dispose();
     _languageHandler.Dispose();
     _flipButton.Dispose();
     _toolMenu.Dispose();
+    _eventButtonsObserver.Dispose();
     if (_selectEntity) _selectEntity->Dispose();
+    if (_shopHUDPresenter) _shopHUDPresenter->Dispose();
 }
 
 }  // namespace sandlark::sandbox_screen

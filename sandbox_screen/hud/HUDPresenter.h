@@ -18,13 +18,20 @@
 #include "sandbox_screen/menus/ItemsMenu.h"
 #include "sandbox_screen/menus/RagdollActionsMenu.h"
 #include "sandbox_screen/menus/ToolsMenu.h"
+#include "sandbox_screen/windows/EventButtonsObserver.h"
+#include "sandbox_screen/windows/LeaderboardHandler.h"
 
 namespace sandlark::sandbox_screen {
 
+class BalloonMiniGame;
 class HintView;
+class NotationsWindow;
+class SettingWindow;
+class ShopHUDPresenter;
+class TutorialLibrary;
 
 /// Holds every part of the sandbox's interface, and connects them to one another and to the scene's services.
-class HUDPresenter final : public Component, public IHUDPresenter {
+class HUDPresenter final : public Component, public IHUDPresenter, public IHUDAds {
 public:
     void Describe(Fields& fields) override;
 
@@ -35,6 +42,7 @@ public:
     Ref<ITimeMenu> TimeMenu() override { return _timeMenu; }
     Ref<IRouletteADRetarder> RouletteADRetarder() override;
     Ref<SideBarMenuButton> ItemsSideBar() override { return _itemsMenu.SideBarMenuButton; }
+    Ref<ILeaderboardHandler> LeaderboardHandler() override { return _leaderboardHandler; }
 
 private:
     void OnUpdate() override;
@@ -43,14 +51,17 @@ private:
     HandCursor _handCursor;
     Ref<Canvas> _selfCanvas;
     IconsAnimator _iconsAnimator;
-    Ref<Component> _notationsWindow;
+    Ref<SettingWindow> _settingWindow;
+    Ref<sandbox_screen::NotationsWindow> _notationsWindow;
     ItemsCleaner _itemsCleaner;
     LanguageHandler _languageHandler;
+    Ref<sandbox_screen::LeaderboardHandler> _leaderboardHandler;
     DeleteSave _deleteSave;
     SandboxHomeLoad _sandboxHomeLoad;
     ItemsMenu _itemsMenu;
     sandbox_screen::TimeMenu _timeMenu;
     FlipButton _flipButton;
+    Ref<TutorialLibrary> _tutorLibrary;
     std::vector<Ref<ItemsSelectionMenu>> _itemSelectionMenuList;
     ItemRangeActionsMenu _itemRangeActions;
     RagdollActionsMenu _ragdollActions;
@@ -59,7 +70,12 @@ private:
     ShmotActionsMenu _shmotActions;
     ToolsMenu _toolMenu;
     ItemsStandartSpawnPositions _itemsStandartSpawnPositions;
+    Ref<BalloonMiniGame> _balloonMiniGame;
+    /// The sandbox constructs none of these, and its scene may leave them out.
+    SandboxEventButtonsObserver _eventButtonsObserver;
+    Ref<ShopHUDPresenter> _shopHUDPresenter;
     Ref<Component> _sandboxRewardRoulette;
+
     Ref<HintView> _hintView;
     std::vector<Ref<ScrollRectSizeAdjust>> _scrollRectSizeAdjusts;
 
