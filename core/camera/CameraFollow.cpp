@@ -6,7 +6,8 @@
 namespace sandlark::core {
 
 bool CameraFollow::HasTarget() const {
-    return static_cast<bool>(_followCamera->Follow());
+    // A target that is gone still holds the view, until someone resets it.
+    return _followCamera->Follow() || _followCamera->Follow().IsDead();
 }
 
 void CameraFollow::SetTarget(Ref<ISelectedEntity> entity) {

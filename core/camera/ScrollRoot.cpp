@@ -33,8 +33,11 @@ void ScrollRoot::OnMoving(Vec2 delta) {
     const Vec2 offset = delta * Vec2{_camera->Aspect(), ScreenCorrection} * _camera->OrthographicSize() * ZoomModifier;
     SceneObject& view = _actionCamera->Object();
     _glideTimeLeft = std::abs(delta.x) + std::abs(delta.y);
-    _glideTarget = view.Position() - offset * LengthModifier;
-    view.SetPosition(_cameraBounds.Nearest(view.Position() - offset));
+    if (offset == Vec2()) return;
+    // The camera's own limits may hold its view short of its object; a drag moves what the player sees.
+    const Vec2 shown = _actionCamera->View().position;
+    _glideTarget = shown - offset * LengthModifier;
+    view.SetPosition(_cameraBounds.Nearest(shown - offset));
 }
 
 void ScrollRoot::OnEndedClick(Vec2 position) {

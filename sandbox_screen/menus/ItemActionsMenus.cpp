@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "sandbox_screen/menus/IconsAnimator.h"
+#include "world/items/ItemPresenter.h"
 
 namespace sandlark::sandbox_screen {
 
@@ -27,6 +28,12 @@ void ItemActionsMenu::BindButtons() {
     BindCommon(_buttons);
     _buttons.Active->Clicked.Add(this, &ActionsMenuBase::OnActiveClicked);
     _buttons.Flip->Clicked.Add(this, &ActionsMenuBase::OnFlipClicked);
+}
+
+void ItemActionsMenu::Initialize() {
+    ActionsMenuBase::Initialize();
+    const Ref<world::ItemPresenter> item = _entity->Parent().As<world::ItemPresenter>();
+    _buttons.Active->Object().SetActive(!item || item->HasUse());
 }
 
 template <class TAction>

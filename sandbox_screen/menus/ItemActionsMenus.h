@@ -22,6 +22,7 @@ public:
 
 private:
     void BindButtons() override;
+    void Initialize() override;
 
     ItemActionButtons _buttons;
 };

@@ -37,6 +37,9 @@ public:
     /// Ignored until it is constructed.
     void OnAction(core::Actions action, Ref<core::ISelectedEntity> entity, float radius) override;
 
+    /// Whether activating it does anything.
+    bool HasUse() const { return static_cast<bool>(UseComponent()); }
+
 protected:
     /// Sets up what the kind has of its own.
     virtual void ConstructKind(Ref<core::ISoundMaster> /*sound*/, bool /*isFliped*/) {}
