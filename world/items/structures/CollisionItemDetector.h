@@ -38,6 +38,7 @@ public:
     void Describe(Fields& fields) override;
 
     void Construct(Ref<IDestructionItemSystem> destructionSystem);
+    CollidedItemData& CollidedData() { return _collidedData; }
 
 private:
     void OnCollisionEnter(const Collision& collision) override;

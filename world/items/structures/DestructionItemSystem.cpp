@@ -26,7 +26,14 @@ void DestructionItemSystem::Construct(Ref<ISoundMaster> sound, SoundType type) {
 
 void DestructionItemSystem::OnCollided(CollidedItemData& data) {
     const float squaredSpeed = data.OtherVelocity.SquaredLength() / Devide + data.SelfVelocity.SquaredLength();
-    const float damage = squaredSpeed * data.ItemBody->Mass() / 2 * _config->DamageRate;
+    Hit(data, squaredSpeed * data.ItemBody->Mass() / 2 * _config->DamageRate);
+}
+
+void DestructionItemSystem::OnBlast(float force) {
+    if (_detector) Hit(_detector->CollidedData(), force * BlastRate);
+}
+
+void DestructionItemSystem::Hit(CollidedItemData& data, float damage) {
     if (damage < MinDamage || !data.IsWhole) return;
 
     if (_sound) _sound->Play(_type);

@@ -28,6 +28,8 @@ public:
     static constexpr float Devide = 5;
     /// A lighter touch is silent and harmless.
     static constexpr float MinDamage = 0.02f;
+    /// The damage for each unit of a blast's force.
+    static constexpr float BlastRate = 1.3f;
 
     void Describe(Fields& fields);
 
@@ -35,10 +37,13 @@ public:
     bool IsBroken() const { return _isBroken; }
 
     void OnCollided(CollidedItemData& collidedData) override;
+    void OnBlast(float force);
     /// Only lowers the health; the next impact shows the result.
     void TakeDamage(float damage);
 
 private:
+    void Hit(CollidedItemData& data, float damage);
+
     std::shared_ptr<DestructionConfig> _config;
     /// May be none.
     Ref<CollisionItemDetector> _detector;

@@ -20,4 +20,9 @@ void StructsPresenter::OnAction(Actions action, Ref<ISelectedEntity> entity, flo
     if (!CheckBroken()) ItemPresenter::OnAction(action, entity, radius);
 }
 
+void StructsPresenter::TakeDamage(float blastForce) {
+    // A blast sets an explosive off instead.
+    if (!UseComponent()) _destructionItemSystem.OnBlast(blastForce);
+}
+
 }  // namespace sandlark::world

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "world/explosives/Explosion.h"
 #include "world/items/IStruct.h"
 #include "world/items/ItemPresenter.h"
 #include "world/items/structures/DestructionItemSystem.h"
 
 namespace sandlark::world {
 
-/// An item that cracks and then shatters under impacts. A block stays where it is put.
-class StructsPresenter : public ItemPresenter, public core::IStructsAction, public IStruct {
+/// An item that cracks and then shatters under impacts and blasts. A block stays where it is put.
+class StructsPresenter : public ItemPresenter, public core::IStructsAction, public IStruct, public IExplosionTarget {
 public:
     void Describe(Fields& fields) override;
 
@@ -15,6 +16,7 @@ public:
     void Construct(Ref<core::ISoundMaster> sound, bool isFliped) override;
     /// Ignored once it is broken.
     void OnAction(core::Actions action, Ref<core::ISelectedEntity> entity, float radius) override;
+    void TakeDamage(float blastForce) override;
 
 private:
     DestructionItemSystem _destructionItemSystem;
