@@ -14,10 +14,10 @@ void UnlockConditionsSystem::Describe(Fields& fields) {
     FIELDS(_gameMode);
 }
 
-void UnlockConditionsSystem::Construct(std::shared_ptr<ScriptableUnlockConditions> scriptableUnlockConditions,
+void UnlockConditionsSystem::Construct(const ScriptableUnlockConditions* scriptableUnlockConditions,
                                        SandboxData* sandboxData, Ref<IAchievement> achievement,
                                        Ref<ISaveLoadService> saveLoadService) {
-    _scriptableUnlockConditions = Require(std::move(scriptableUnlockConditions), "scriptableUnlockConditions");
+    _scriptableUnlockConditions = &Require(scriptableUnlockConditions, "scriptableUnlockConditions");
     _sandboxData = &Require(sandboxData, "sandboxData");
     _achievement = Require(achievement, "achievement");
     _saveLoadService = Require(saveLoadService, "saveLoadService");

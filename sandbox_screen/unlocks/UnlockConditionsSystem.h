@@ -32,7 +32,7 @@ class UnlockConditionsSystem final : public Tracked, public IRagdollUnlocker {
 public:
     void Describe(Fields& fields);
 
-    void Construct(std::shared_ptr<core::ScriptableUnlockConditions> scriptableUnlockConditions,
+    void Construct(const core::ScriptableUnlockConditions* scriptableUnlockConditions,
                    core::SandboxData* sandboxData, Ref<IAchievement> achievement,
                    Ref<core::ISaveLoadService> saveLoadService);
 
@@ -55,7 +55,7 @@ private:
     /// Those that were locked when it was constructed.
     std::vector<UnlockedObjects> _unlockingObjects;
     std::vector<UnlockedObjects> _allObjectsToUnlock;
-    std::shared_ptr<core::ScriptableUnlockConditions> _scriptableUnlockConditions;
+    const core::ScriptableUnlockConditions* _scriptableUnlockConditions = nullptr;
     core::SandboxData* _sandboxData = nullptr;
     Ref<IAchievement> _achievement;
     Ref<core::ISaveLoadService> _saveLoadService;

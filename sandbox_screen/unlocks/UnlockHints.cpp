@@ -25,15 +25,15 @@ const BlockedContent* FindCondition(const std::vector<Entry>& entries, Type type
 
 }  // namespace
 
-UnlockHints::UnlockHints(std::shared_ptr<ScriptableUnlockConditions> scriptableUnlockConditions,
+UnlockHints::UnlockHints(const ScriptableUnlockConditions* scriptableUnlockConditions,
                          Ref<HintUnlockNotationsWindow> hintUnlockNotationsWindow, Ref<Localization> localization)
-    : _scriptableUnlockConditions(Require(std::move(scriptableUnlockConditions), "scriptableUnlockConditions")),
+    : _scriptableUnlockConditions(Require(scriptableUnlockConditions, "scriptableUnlockConditions")),
       _hintUnlockNotationsWindow(Require(hintUnlockNotationsWindow, "hintUnlockNotationsWindow")),
       _localization(Require(localization, "localization")) {}
 
 void UnlockHints::ShowHint(RagdollType ragdollType) {
     const BlockedContent* condition =
-        FindCondition(_scriptableUnlockConditions->BlockedCharacters(), ragdollType, &BlockedCharacters::RagdollType);
+        FindCondition(_scriptableUnlockConditions.BlockedCharacters(), ragdollType, &BlockedCharacters::RagdollType);
     using enum RagdollType;
     using enum GameMode;
     switch (ragdollType) {
@@ -76,7 +76,7 @@ void UnlockHints::ShowHint(RagdollType ragdollType) {
 
 void UnlockHints::ShowHint(ItemsType itemType) {
     const BlockedContent* condition =
-        FindCondition(_scriptableUnlockConditions->BlockedItems(), itemType, &BlockedItems::ItemType);
+        FindCondition(_scriptableUnlockConditions.BlockedItems(), itemType, &BlockedItems::ItemType);
     using enum ItemsType;
     using enum GameMode;
     switch (itemType) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "core/entities/ContentTypes.h"
 #include "core/save/DailyRewardData.h"
 #include "core/scenes/Scenes.h"
@@ -24,7 +22,7 @@ struct HintText;
 /// Words how a locked thing is unlocked, and has the hint window show that.
 class UnlockHints final : public Tracked {
 public:
-    UnlockHints(std::shared_ptr<core::ScriptableUnlockConditions> scriptableUnlockConditions,
+    UnlockHints(const core::ScriptableUnlockConditions* scriptableUnlockConditions,
                 Ref<HintUnlockNotationsWindow> hintUnlockNotationsWindow, Ref<Localization> localization);
 
     /// These show nothing for content that no mode unlocks, or that the unlock conditions lack.
@@ -37,7 +35,7 @@ private:
     void ShowGoal(const HintText& text, core::GameMode gameMode, const core::BlockedContent* condition);
     void Show(const HintText& text, core::GameMode gameMode, int number = 0);
 
-    std::shared_ptr<core::ScriptableUnlockConditions> _scriptableUnlockConditions;
+    const core::ScriptableUnlockConditions& _scriptableUnlockConditions;
     Ref<HintUnlockNotationsWindow> _hintUnlockNotationsWindow;
     Ref<Localization> _localization;
 };
