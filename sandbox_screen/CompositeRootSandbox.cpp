@@ -90,7 +90,7 @@ HUDSandboxComponents CompositeRootSandbox::CollectHudComponents() {
         .ObjectHandler = *_objectInteractionHandler,
         .SaveLoadService = SaveLoadService(),
         .GameData = &ProgressService().GameData(),
-        .ScriptableUnlockConditions = _scriptableUnlockConditions.get(),
+        .ScriptableUnlockConditions = &Require(_scriptableUnlockConditions.get(), "ScriptableUnlockConditions"),
         .ToolSystem = *_toolsSystem,
         .ProgressService = ProgressService(),
         .Sound = _soundMaster,

@@ -1,11 +1,14 @@
 #include "sandbox_screen/hud/HUDPresenter.h"
 
 #include "core/save/GameData.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "sandbox_screen/ads/RouletteHooks.h"
 #include "sandbox_screen/balloons/BalloonMiniGame.h"
+#include "sandbox_screen/buttons/BlockedButtonKinds.h"
 #include "sandbox_screen/hud/HintView.h"
 #include "sandbox_screen/menus/ObjectSelectionMenu.h"
 #include "sandbox_screen/windows/NotationsWindow.h"
@@ -22,6 +25,8 @@ void HUDPresenter::Describe(Fields& fields) {
     FIELDS(_itemRangeActions, _ragdollActions, _structActions, _itemActions, _shmotActions);
     FIELDS(_itemSelectionMenuList, _scrollRectSizeAdjusts);
     FIELDS(_settingWindow, _notationsWindow, _leaderboardHandler, _tutorLibrary, _balloonMiniGame);
+    FIELDS(_hintUnlockNotationsWindow, _rewardAdWindow, _localization, _eventBanner, _dailyRewardsView);
+    FIELDS(_unlockableSandboxItems, _adsBlockedItemButtonPresenters, _adsBlockedRadgollButtonPresenter);
     FIELDS(_eventButtonsObserver, _shopHUDPresenter, _sandboxRewardRoulette);
 }
 
@@ -36,6 +41,7 @@ void HUDPresenter::Construct(const HUDSandboxComponents& components) {
 
     _deleteSave.Construct();
     _languageHandler.Construct();
+    _rewardAdWindow.Construct(_hintUnlockNotationsWindow);
 
     _itemsMenu.Construct(_iconsAnimator, *_selectEntity);
     _leaderboardHandler->Construct(this, {});
@@ -48,9 +54,11 @@ void HUDPresenter::Construct(const HUDSandboxComponents& components) {
     _itemsCleaner.Construct(_iconsAnimator, components.ItemsContainer, *_selectEntity, _actionMenus);
     _itemsStandartSpawnPositions.Construct();
 
+    _hintUnlockNotationsWindow.Construct(this, components.SceneLoader);
+    _unlockHints.emplace(components.ScriptableUnlockConditions, _hintUnlockNotationsWindow, _localization);
     _itemsSpawner.emplace(components.Camera, components.Input, components.Factory, components.RayCaster, _flipButton,
-                          NotationsWindow(), components.Sound, this, &_itemsStandartSpawnPositions,
-                          _itemSelectionMenuList);
+                          NotationsWindow(), components.RewardHandler, _rewardAdWindow, components.Sound, this,
+                          &_itemsStandartSpawnPositions, *_unlockHints, _itemSelectionMenuList);
 
     ActionsMenuBase* const menus[] = {&_itemRangeActions, &_ragdollActions, &_structActions, &_itemActions,
                                       &_shmotActions};
@@ -60,7 +68,9 @@ void HUDPresenter::Construct(const HUDSandboxComponents& components) {
     _toolMenu.Construct(components.ObjectHandler, _iconsAnimator, components.ToolSystem);
 
     _balloonMiniGame->Construct(components.SaveLoadService, &*components.GameData->SandboxData, components.MapScroller,
-                                {});
+                                _hintUnlockNotationsWindow);
+    _eventBannerWindowResize.emplace(this, _eventBanner).StartResize();
+    _dailyRewardsWindowResize.emplace(this, _dailyRewardsView).StartResize();
     _hintView->Construct(components.Input);
 }
 
@@ -86,10 +96,14 @@ void HUDPresenter::OnDestroy() {
     _settingWindow->Dispose();
     _leaderboardHandler->Dispose();
     _sandboxHomeLoad.Dispose();
+    _rewardAdWindow.Dispose();
     _languageHandler.Dispose();
+    _hintUnlockNotationsWindow.Dispose();
     _flipButton.Dispose();
     _toolMenu.Dispose();
     _eventButtonsObserver.Dispose();
+    if (_eventBannerWindowResize) _eventBannerWindowResize->StopResize();
+    if (_dailyRewardsWindowResize) _dailyRewardsWindowResize->StopResize();
     if (_selectEntity) _selectEntity->Dispose();
     if (_shopHUDPresenter) _shopHUDPresenter->Dispose();
 }

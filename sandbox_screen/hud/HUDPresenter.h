@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "sandbox_screen/buttons/RewardAdWindow.h"
+#include "sandbox_screen/daily_reward/WindowResize.h"
 #include "sandbox_screen/hud/DeleteSave.h"
 #include "sandbox_screen/hud/IHUDPresenter.h"
 #include "sandbox_screen/hud/ItemsSpawner.h"
@@ -18,11 +20,16 @@
 #include "sandbox_screen/menus/ItemsMenu.h"
 #include "sandbox_screen/menus/RagdollActionsMenu.h"
 #include "sandbox_screen/menus/ToolsMenu.h"
+#include "sandbox_screen/unlocks/HintUnlockNotationsWindow.h"
+#include "sandbox_screen/unlocks/UnlockHints.h"
+#include "sandbox_screen/unlocks/UnlockableSandboxItems.h"
 #include "sandbox_screen/windows/EventButtonsObserver.h"
 #include "sandbox_screen/windows/LeaderboardHandler.h"
 
 namespace sandlark::sandbox_screen {
 
+class AdsBlockedItemButtonPresenter;
+class AdsBlockedRadgollButtonPresenter;
 class BalloonMiniGame;
 class HintView;
 class NotationsWindow;
@@ -53,6 +60,8 @@ private:
     IconsAnimator _iconsAnimator;
     Ref<SettingWindow> _settingWindow;
     Ref<sandbox_screen::NotationsWindow> _notationsWindow;
+    HintUnlockNotationsWindow _hintUnlockNotationsWindow;
+    RewardAdWindow _rewardAdWindow;
     ItemsCleaner _itemsCleaner;
     LanguageHandler _languageHandler;
     Ref<sandbox_screen::LeaderboardHandler> _leaderboardHandler;
@@ -70,8 +79,14 @@ private:
     ShmotActionsMenu _shmotActions;
     ToolsMenu _toolMenu;
     ItemsStandartSpawnPositions _itemsStandartSpawnPositions;
+    Ref<Localization> _localization;
+    Ref<SceneObject> _eventBanner;
+    Ref<SceneObject> _dailyRewardsView;
     Ref<BalloonMiniGame> _balloonMiniGame;
     /// The sandbox constructs none of these, and its scene may leave them out.
+    UnlockableSandboxItems _unlockableSandboxItems;
+    std::vector<Ref<AdsBlockedItemButtonPresenter>> _adsBlockedItemButtonPresenters;
+    std::vector<Ref<AdsBlockedRadgollButtonPresenter>> _adsBlockedRadgollButtonPresenter;
     SandboxEventButtonsObserver _eventButtonsObserver;
     Ref<ShopHUDPresenter> _shopHUDPresenter;
     Ref<Component> _sandboxRewardRoulette;
@@ -81,7 +96,10 @@ private:
 
     ActionsMenuData _actionMenus;
     std::optional<SelectEntity> _selectEntity;
+    std::optional<UnlockHints> _unlockHints;
     std::optional<ItemsSpawner> _itemsSpawner;
+    std::optional<WindowResize> _eventBannerWindowResize;
+    std::optional<WindowResize> _dailyRewardsWindowResize;
 };
 
 }  // namespace sandlark::sandbox_screen

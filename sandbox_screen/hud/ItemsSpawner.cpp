@@ -4,10 +4,13 @@
 #include "core/input/IInput.h"
 #include "core/raycast/RayCaster.h"
 #include "engine/render/Camera.h"
-#include "sandbox_screen/buttons/IButton.h"
+#include "sandbox_screen/ads/Ads.h"
+#include "sandbox_screen/buttons/BlockedButtonKinds.h"
+#include "sandbox_screen/buttons/RewardAdWindow.h"
 #include "sandbox_screen/hud/ItemsStandartSpawnPositions.h"
 #include "sandbox_screen/menus/FlipButton.h"
 #include "sandbox_screen/menus/ObjectSelectionMenu.h"
+#include "sandbox_screen/unlocks/UnlockHints.h"
 #include "sandbox_screen/windows/NotationsWindow.h"
 #include "world/placement/BlockGrid.h"
 #include "world/placement/ItemsFatory.h"
@@ -15,6 +18,15 @@
 namespace sandlark::sandbox_screen {
 
 using namespace core;
+
+namespace {
+
+bool IsLocked(Ref<IButton> button) {
+    const auto lockable = button.As<IBlockedButtonPresenter>();
+    return lockable && lockable->IsBlocked();
+}
+
+}  // namespace
 
 SelectedEntity::SelectedEntity(Ref<IButton> button) : _currentSelection(button) {
     Require(button.As<ISelectableButton>(), "button");
@@ -30,8 +42,9 @@ void SelectedEntity::Deselect() const {
 
 ItemsSpawner::ItemsSpawner(Ref<Camera> camera, Ref<IInput> input, Ref<world::IFactory> factory,
                            Ref<IRayCaster> rayCaster, Ref<IFlip> flip, Ref<INotationsWindow> notations,
+                           Ref<IRewardHandler> rewardHandler, Ref<IRewardAdWindow> rewardAdWindow,
                            Ref<ISoundMaster> soundMaster, Ref<ICoroutine> coroutine,
-                           const ItemsStandartSpawnPositions* itemsStandartSpawnPositions,
+                           const ItemsStandartSpawnPositions* itemsStandartSpawnPositions, Ref<UnlockHints> unlockHints,
                            std::vector<Ref<ItemsSelectionMenu>> itemSelectionMenuList)
     : _flip(Require(flip, "flip")),
       _input(Require(input, "input")),
@@ -40,8 +53,11 @@ ItemsSpawner::ItemsSpawner(Ref<Camera> camera, Ref<IInput> input, Ref<world::IFa
       _rayCaster(Require(rayCaster, "rayCaster")),
       _notations(notations),
       _soundMaster(Require(soundMaster, "soundMaster")),
+      _rewardHandler(Require(rewardHandler, "rewardHandler")),
+      _rewardAdWindow(Require(rewardAdWindow, "rewardAdWindow")),
       _coroutine(Require(coroutine, "coroutine")),
       _itemsStandartSpawnPositions(Require(itemsStandartSpawnPositions, "itemsStandartSpawnPositions")),
+      _unlockHints(Require(unlockHints, "unlockHints")),
       _itemsSelectionMenuList(std::move(itemSelectionMenuList)) {
     _input->Moving.Add(this, &ItemsSpawner::OnMoving);
     _input->EndedClick.Add(this, &ItemsSpawner::OnEndedClick);
@@ -66,6 +82,10 @@ void ItemsSpawner::OnStartedClick(Vec2 position) {
     }
 
     _delayedSpawnCoroutine = _coroutine->StartCoroutine(WaitForDragOut());
+    if (IsLocked(_selectedButton)) {
+        _temporarySelectableButton = nullptr;
+        return;
+    }
     if (_selectedEntity) _selectedEntity->Deselect();
     _temporarySelectableButton->Select();
 }
@@ -104,6 +124,7 @@ bool ItemsSpawner::IsPointerOverWorld() const {
 
 void ItemsSpawner::ActivateOnDrag(Vec2 position) {
     if (!_selectedButton) return;
+    if (IsLocked(_selectedButton)) return ReactToLocked(_selectedButton);
     CreateEntity(_selectedButton, position);
     for (const Ref<ItemsSelectionMenu>& page : _itemsSelectionMenuList) page->BlockScroll();
     // Refused at the limit: the next tap on the world must not take this button for just pressed.
@@ -111,6 +132,7 @@ void ItemsSpawner::ActivateOnDrag(Vec2 position) {
 }
 
 void ItemsSpawner::ActivateOnTap(Vec2 position) {
+    if (IsLocked(_selectedButton)) return ReactToLocked(std::exchange(_selectedButton, nullptr));
     if (_selectedEntity && (!_selectedButton || _selectedButton == _selectedEntity->CurrentSelection())) {
         const bool isFree = _rayCaster->IsNotUIObject(position) && !_rayCaster->TryGetEntity<DragableEntity>(position);
         isFree ? CreateEntity(_selectedEntity->CurrentSelection(), position) : DropSelection();
@@ -118,6 +140,20 @@ void ItemsSpawner::ActivateOnTap(Vec2 position) {
         DropSelection();
         _selectedEntity.emplace(std::exchange(_selectedButton, nullptr));
     }
+}
+
+template <class T>
+void ItemsSpawner::OfferUnlock(Ref<IButton> button) {
+    if (const auto forAd = button.As<AdsBlockedButtonPresenter<T>>()) {
+        _rewardAdWindow->Open([forAd, rewardHandler = _rewardHandler] { forAd->OnBlockedClicked(rewardHandler); });
+    } else if (const auto earned = button.As<AchievementBlockedButtonPresenter<T>>()) {
+        _unlockHints->ShowHint(earned->Type());
+    }
+}
+
+void ItemsSpawner::ReactToLocked(Ref<IButton> button) {
+    OfferUnlock<RagdollType>(button);
+    OfferUnlock<ItemsType>(button);
 }
 
 void ItemsSpawner::CreateEntity(Ref<IButton> button, Vec2 screenPoint) {

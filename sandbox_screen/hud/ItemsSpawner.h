@@ -26,9 +26,12 @@ namespace sandlark::sandbox_screen {
 class IButton;
 class IFlip;
 class INotationsWindow;
+class IRewardAdWindow;
+class IRewardHandler;
 class ISelectableButton;
 class ItemsSelectionMenu;
 class ItemsStandartSpawnPositions;
+class UnlockHints;
 
 /// The spawn button from which taps on the world place copies.
 class SelectedEntity {
@@ -52,8 +55,9 @@ class ItemsSpawner final : public Tracked {
 public:
     ItemsSpawner(Ref<Camera> camera, Ref<core::IInput> input, Ref<world::IFactory> factory,
                  Ref<core::IRayCaster> rayCaster, Ref<IFlip> flip, Ref<INotationsWindow> notations,
+                 Ref<IRewardHandler> rewardHandler, Ref<IRewardAdWindow> rewardAdWindow,
                  Ref<core::ISoundMaster> soundMaster, Ref<ICoroutine> coroutine,
-                 const ItemsStandartSpawnPositions* itemsStandartSpawnPositions,
+                 const ItemsStandartSpawnPositions* itemsStandartSpawnPositions, Ref<UnlockHints> unlockHints,
                  std::vector<Ref<ItemsSelectionMenu>> itemSelectionMenuList);
 
     void Dispose();
@@ -70,6 +74,9 @@ private:
     bool IsPointerOverWorld() const;
     void ActivateOnDrag(Vec2 position);
     void ActivateOnTap(Vec2 position);
+    template <class T>
+    void OfferUnlock(Ref<IButton> button);
+    void ReactToLocked(Ref<IButton> button);
     void CreateEntity(Ref<IButton> button, Vec2 screenPoint);
     void ConstructEntity(Vec2 screenPoint);
     void DropSelection();
@@ -81,8 +88,11 @@ private:
     Ref<core::IRayCaster> _rayCaster;
     Ref<INotationsWindow> _notations;
     Ref<core::ISoundMaster> _soundMaster;
+    Ref<IRewardHandler> _rewardHandler;
+    Ref<IRewardAdWindow> _rewardAdWindow;
     Ref<ICoroutine> _coroutine;
     const ItemsStandartSpawnPositions& _itemsStandartSpawnPositions;
+    Ref<UnlockHints> _unlockHints;
     std::vector<Ref<ItemsSelectionMenu>> _itemsSelectionMenuList;
 
     /// Being placed, and not yet constructed.

@@ -32,9 +32,8 @@ class UnlockConditionsSystem final : public Tracked, public IRagdollUnlocker {
 public:
     void Describe(Fields& fields);
 
-    void Construct(const core::ScriptableUnlockConditions* scriptableUnlockConditions,
-                   core::SandboxData* sandboxData, Ref<IAchievement> achievement,
-                   Ref<core::ISaveLoadService> saveLoadService);
+    void Construct(const core::ScriptableUnlockConditions* scriptableUnlockConditions, core::SandboxData* sandboxData,
+                   Ref<IAchievement> achievement, Ref<core::ISaveLoadService> saveLoadService);
 
     void TryUnlock(float value, bool needSave) override;
     /// The thresholds on either side of a level; both 0 when the mode unlocks nothing.
