@@ -53,7 +53,7 @@ private:
 };
 
 void VirtualCamera::Describe(Fields& fields) {
-    FIELDS(_priority, _size, _follow, _offset, _damping, _limitMin, _limitMax);
+    FIELDS(_priority, _size, _follow, _offset, _damping, _limitMin, _limitMax, _floorShare);
 }
 
 void VirtualCamera::OnLoaded() {
@@ -75,9 +75,10 @@ CameraView VirtualCamera::View() const {
     if (!_limitMin || !_limitMax) return {Object().Position(), _size};
     const float aspect = Device::ScreenSize().x / Device::ScreenSize().y;
     const Vec2 room = (*_limitMax - *_limitMin) / 2;
-    const float size = std::min({_size, room.y, room.x / aspect});
+    const float size = std::min({_size, room.y / (1 - _floorShare), room.x / aspect});
     const Vec2 half{size * aspect, size};
-    return {Rect{*_limitMin + half, *_limitMax - half}.Nearest(Object().Position()), size};
+    const Vec2 floor{0, 2 * size * _floorShare};
+    return {Rect{*_limitMin + half - floor, *_limitMax - half}.Nearest(Object().Position()), size};
 }
 
 void VirtualCamera::MoveAfterTarget(float seconds) {

@@ -46,6 +46,8 @@ private:
     float _damping = 0.5f;
     std::optional<Vec2> _limitMin;
     std::optional<Vec2> _limitMax;
+    /// The share of the view's height that may lie below the limits, so a floor stays clear of a HUD at any zoom.
+    float _floorShare = 0;
 };
 
 /// The scene's upright orthographic view, which fills the window. Late in each frame it takes the view of the

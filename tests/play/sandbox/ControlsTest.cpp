@@ -164,7 +164,7 @@ TEST_P(ControlsTest, TheWorldFollowsThePointerAndTheViewStaysInTheCanyon) {
             game->Wait(0.5f);
             const Rect shown = Camera::Main()->VisibleRect();
             EXPECT_TRUE(shown.Contains(corner));
-            EXPECT_TRUE((Rect{{-20, -5}, {20, 11.5f}}.Contains(corner.x > 0 ? shown.max : shown.min)));
+            EXPECT_TRUE((Rect{{-20, -6}, {20, 11.5f}}.Contains(corner.x > 0 ? shown.max : shown.min)));
         }
     }
 }

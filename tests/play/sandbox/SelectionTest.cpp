@@ -1,0 +1,98 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "tests/support/SandboxTest.h"
+#include "world/joining_tools/ToolPresenter.h"
+
+namespace sandlark {
+namespace {
+
+class SelectionTest : public SandboxTest {
+protected:
+    SelectionTest() { StartSandbox(); }
+};
+
+TEST_F(SelectionTest, AThingThatGoesInAnyStateTakesItsMenuAndHandlesAlongAndFreesTheCamera) {
+    for (const char* name : {"Box"}) {
+        for (const std::string way : {"CleanOnce", "Revert", "CleanAll", "by itself", "while dragged"}) {
+            SCOPED_TRACE(name + (", " + way));
+            const Ref<core::Entity> thing = Spawn(name, {Camera::Main()->Position().x, -2.5f}, 1.5f);
+            Select(thing);
+            PressAction("Resize");
+            PressAction("CameraFollow");
+            if (way == "CleanOnce") {
+                PressAction(way);
+            } else if (way == "Revert" || way == "CleanAll") {
+                Tap("*/" + way, 0);
+            } else {
+                if (way == "while dragged") game->Down(GripOf(thing));
+                thing->Destroy();
+                game->Wait(0.1f);
+                if (way == "while dragged") game->Up();
+            }
+            game->Wait(0.6f);
+            EXPECT_FALSE(thing);
+            EXPECT_FALSE(OpenActionMenu());
+            EXPECT_FALSE(Shows("*/Resizer"));
+
+            const float before = Camera::Main()->Position().x;
+            Drag({1000, 600}, {970, 600}, 0.1f);
+            game->Wait(0.5f);
+            EXPECT_GT(Camera::Main()->Position().x, before + 0.1f);
+        }
+    }
+}
+
+TEST_F(SelectionTest, EachThingGetsItsOwnMenuWithItsOwnToggles) {
+    const Ref<core::Entity> box = Spawn("Box", {-1, -3}), other = Spawn("Box", {0.5f, -3});
+    const Ref<core::Entity> engine = Spawn("Engine", {2, -3}, 1);
+    Select(box);
+    EXPECT_EQ(OpenActionMenu()->Name(), "StructActions");
+    PressAction("Freeze");
+    PressAction("CameraFollow", 1);
+    Select(other);
+    EXPECT_FALSE(IsActionOn("Freeze"));
+    EXPECT_FALSE(IsActionOn("CameraFollow"));
+    Select(engine);
+    EXPECT_EQ(OpenActionMenu()->Name(), "ItemActions");
+    Select(box);
+    EXPECT_TRUE(IsActionOn("Freeze"));
+    EXPECT_FALSE(IsActionOn("CameraFollow"));
+    TapAt({1000, 700});
+    EXPECT_FALSE(OpenActionMenu());
+}
+
+TEST_F(SelectionTest, ThePointerDrawsAJoiningToolUntilItsPanelCloses) {
+    const Ref<core::Entity> left = Spawn("Box", {-1, -3}), right = Spawn("Box", {1.5f, -3}, 1);
+    Tap("*/ToolMenu/OpenButton");
+    for (const std::string tool : {"Rope", "SteelBar", "ToughSteelBar", "FreeSteelBar"}) {
+        Tap("*/ToolMenu/*/" + tool, 0);
+        Drag(GripOf(left), GripOf(right));
+        game->Wait(0.3f);
+        ASSERT_EQ(Placed().size(), 3u);
+        EXPECT_EQ(NameOf(Placed().back().As<world::ToolPresenter>()->Type()), tool);
+        EXPECT_NEAR(left->Object().Position().x, -1, 0.1f);
+        Tap("*/Revert", 0.1f);
+    }
+
+    Tap("*/ToolMenu/OpenButton");
+    EXPECT_EQ(Find<Image>("*/ToolMenu/*/FreeSteelBar")->Tint(), Color::White());
+    Drag(GripOf(left), OnScreen({-1, 0}), 0.5f);
+    EXPECT_EQ(Placed().size(), 2u);
+    EXPECT_GT(left->Object().Position().y, -1.5f);
+}
+
+TEST_F(SelectionTest, TheHintNamesTheTileUnderThePointerInTheChosenLanguage) {
+    game->Move(ReachTile("Engine"));
+    game->Wait(0.1f);
+    EXPECT_EQ(TextOf("*/HintText"), "Place it, tap it and press Activate");
+
+    Tap("*/OpenSettings");
+    Tap("*/LangRuButton");
+    Tap("*/SettingWindow/*/Continue");
+    game->Move(ReachTile("Box"));
+    game->Wait(0.1f);
+    EXPECT_EQ(TextOf("*/NameView"), "Ящик");
+}
+
+}  // namespace
+}  // namespace sandlark
