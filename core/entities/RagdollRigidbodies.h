@@ -3,13 +3,16 @@
 #include "engine/scene/Ref.h"
 
 namespace sandlark {
+class Fields;
 class RigidBody;
-}
+}  // namespace sandlark
 
 namespace sandlark::core {
 
 /// The bodies of a ragdoll's arms and legs.
 struct RagdollRigidbodies {
+    void Describe(Fields& fields);
+
     Ref<RigidBody> UpperArmBack;
     Ref<RigidBody> ForearmBack;
     Ref<RigidBody> HandBack;

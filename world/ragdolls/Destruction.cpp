@@ -1,0 +1,18 @@
+#include "world/ragdolls/Destruction.h"
+
+#include "engine/physics/Joint.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace sandlark::world {
+
+void CollidedData::DisablePart() {
+    for (const Ref<SpriteRenderer>& sprite : Sprites) sprite->Object().SetActive(false);
+    IsAlive = false;
+    if (Joint && !IsBreak) Joint->SetEnabled(false);
+    if (Trigger) Trigger->SetEnabled(false);
+    PartBody->SetSimulated(false);
+    BoxCollider->SetEnabled(false);
+}
+
+}  // namespace sandlark::world
