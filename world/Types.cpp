@@ -1,6 +1,11 @@
 #include "world/Types.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "world/active_ragdoll/HingeHandler.h"
+#include "world/active_ragdoll/HipHandler.h"
+#include "world/active_ragdoll/Hooker.h"
+#include "world/active_ragdoll/RagdollHandler.h"
+#include "world/active_ragdoll/SkeletonPoser.h"
 #include "world/items/DragItem.h"
 #include "world/items/Hook.h"
 #include "world/items/InteractableItemPresenter.h"
@@ -15,10 +20,34 @@
 #include "world/joining_tools/SteelBars.h"
 #include "world/placement/Enclosure.h"
 #include "world/placement/ItemsContainer.h"
+#include "world/ragdolls/DragRagdoll.h"
+#include "world/ragdolls/RagdollPart.h"
+#include "world/ragdolls/RagdollPresenter.h"
+#include "world/ragdolls/ShmotSettings.h"
 
 namespace sandlark::world {
 
 void RegisterTypes(TypeRegistry& types) {
+    types.Add<RagdollPresenter>();
+    types.Add<ToiletRagdollPresenter>();
+    types.Add<RagdollPart>();
+    types.Add<DragRagdoll>();
+    types.Add<ShmotSettings>();
+    types.Add<AnimationData>();
+    types.Add<GroundTracker>();
+    types.Add<CenterOfMassSetter>();
+    types.Add<DestructionPrefab>();
+    types.Add<BulletDamageFactory>();
+    types.Add<Shard>();
+    types.Add<RagdollHandler>();
+    types.Add<RagdollHandle>();
+    types.Add<SkeletPart>();
+    types.Add<SkeletonPoser>();
+    types.Add<ArmPose>();
+    types.Add<HipHandler>();
+    types.Add<HingeHandler>();
+    types.Add<HookablePart>();
+    types.Add<Hooker>();
     types.Add<DragItem>();
     types.Add<Hook>();
     types.Add<InteractableItemPresenter>();

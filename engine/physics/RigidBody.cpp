@@ -9,8 +9,8 @@ RigidBody::RigidBody() : _sim(std::make_unique<SimBody>(*this)) {}
 RigidBody::~RigidBody() = default;
 
 void RigidBody::Describe(Fields& fields) {
-    FIELDS(_type, _mass, _centerOfMass, _gravityScale, _linearDrag, _angularDrag, _freezeRotation, _simulated,
-           _continuous, _velocity, _angularVelocity);
+    FIELDS(_type, _mass, _centerOfMass, _gyration, _gravityScale, _linearDrag, _angularDrag, _freezeRotation,
+           _simulated, _continuous, _velocity, _angularVelocity);
 }
 
 void RigidBody::SetType(BodyType type) {

@@ -95,6 +95,8 @@ private:
     BodyType _type = BodyType::Dynamic;
     float _mass = 1;
     std::optional<Vec2> _centerOfMass;
+    /// It is at least as hard to turn as a ring of its mass with this radius, in the object's own units.
+    float _gyration = 0;
     float _gravityScale = 1;
     float _linearDrag = 0;
     float _angularDrag = 0.05f;

@@ -141,7 +141,8 @@ void SimBody::SyncMass() {
 
     // The solver takes the inertia about the origin; the part about the centre must survive that rounding.
     const float spread = area > 0 ? inertia / area - middle.SquaredLength() : BareInertia;
-    const float aboutCenter = std::max({spread, MinInertia, 1e-4f * center.SquaredLength()});
+    const float ring = _owner._gyration * _scale.y;
+    const float aboutCenter = std::max({spread, ring * ring, MinInertia, 1e-4f * center.SquaredLength()});
     const b2MassData data{_owner.Mass(), ToB2(center), _owner.Mass() * (aboutCenter + center.SquaredLength())};
     if (_body->GetMass() != data.mass) InvalidateJoints();
     _body->SetMassData(&data);
