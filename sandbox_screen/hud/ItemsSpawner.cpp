@@ -51,7 +51,7 @@ ItemsSpawner::ItemsSpawner(Ref<Camera> camera, Ref<IInput> input, Ref<world::IFa
       _camera(Require(camera, "camera")),
       _factory(Require(factory, "factory")),
       _rayCaster(Require(rayCaster, "rayCaster")),
-      _notations(notations),
+      _notations(Require(notations, "notations")),
       _soundMaster(Require(soundMaster, "soundMaster")),
       _rewardHandler(Require(rewardHandler, "rewardHandler")),
       _rewardAdWindow(Require(rewardAdWindow, "rewardAdWindow")),
@@ -164,7 +164,7 @@ void ItemsSpawner::CreateEntity(Ref<IButton> button, Vec2 screenPoint) {
     } else if (const auto ragdoll = button.As<IButtonPresenter<RagdollType>>()) {
         _spawnType = SpawnType::Ragdoll;
         _created = _factory->CreateRagdoll(ragdoll->Type(), point, [this] {
-            if (_notations) _notations->ShowNotation(NotationType::Limit);
+            _notations->ShowNotation(NotationType::Limit);
         });
     }
 }

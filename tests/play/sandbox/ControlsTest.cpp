@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(, ControlsTest,
                          });
 
 TEST_P(ControlsTest, TheActionMenuFreezesFloatsFollowsAndResizes) {
-    for (const char* name : {"Box"}) {
+    for (const char* name : {"Box", "Default"}) {
         SCOPED_TRACE(name);
         const Ref<core::Entity> thing = Spawn(name, {0.5f, -1}, 3);
         SceneObject& part = *thing->MovingPart();
@@ -170,10 +170,11 @@ TEST_P(ControlsTest, TheWorldFollowsThePointerAndTheViewStaysInTheCanyon) {
 }
 
 TEST_P(ControlsTest, EveryControlIsLargeAndInTheClearWithAllPanelsOpen) {
-    const Ref<core::Entity> thing = Spawn("Box", {0, -2}, 1);
+    const Ref<core::Entity> thing = Spawn("Default", {0, -2.4f}, 1.5f);
     Tap("*/TimeMenu/OpenButton");
     Tap("*/ToolMenu/OpenButton");
     Select(thing);
+    PressAction("AutoAttack");
 
     const float smallest = 95.9f * Ui::ScreenPose(Find("Hud")).scale.x;
     for (const Ref<Control>& control : Find("Hud").GetComponentsInChildren<Control>()) {

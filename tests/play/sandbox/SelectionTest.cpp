@@ -12,7 +12,7 @@ protected:
 };
 
 TEST_F(SelectionTest, AThingThatGoesInAnyStateTakesItsMenuAndHandlesAlongAndFreesTheCamera) {
-    for (const char* name : {"Box"}) {
+    for (const char* name : {"Box", "Default"}) {
         for (const std::string way : {"CleanOnce", "Revert", "CleanAll", "by itself", "while dragged"}) {
             SCOPED_TRACE(name + (", " + way));
             const Ref<core::Entity> thing = Spawn(name, {Camera::Main()->Position().x, -2.5f}, 1.5f);
