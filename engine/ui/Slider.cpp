@@ -49,7 +49,11 @@ void Slider::PlaceParts() {
     };
     const float fraction = InverseLerp(_min, _max, _value);
     const float start = fraction * (1 - _handleShare);
-    if (_fill) place(*_fill, {0, 0}, {fraction, 1});
+    if (_fill) {
+        // An empty fill does not stretch, and would fall back to its own size.
+        _fill->SetSize({});
+        place(*_fill, {0, 0}, {fraction, 1});
+    }
     if (_handle) place(*_handle, {start, 0.5f}, {start + _handleShare, 0.5f});
 }
 

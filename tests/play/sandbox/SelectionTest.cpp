@@ -1,5 +1,7 @@
+#include "core/entities/ActionStates.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "tests/support/SandboxTest.h"
 #include "world/joining_tools/ToolPresenter.h"
 
@@ -59,6 +61,31 @@ TEST_F(SelectionTest, EachThingGetsItsOwnMenuWithItsOwnToggles) {
     EXPECT_FALSE(IsActionOn("CameraFollow"));
     TapAt({1000, 700});
     EXPECT_FALSE(OpenActionMenu());
+}
+
+TEST_F(SelectionTest, ARagdollsMenuShowsItsPoseAndSetsTheReachOfItsAttack) {
+    const Ref<core::Entity> ragdoll = Spawn("Default", {0, -2.5f}, 2);
+    Select(ragdoll);
+    PressAction("Walk");
+    EXPECT_TRUE(IsActionOn("Walk"));
+    PressAction("Sit");
+    EXPECT_TRUE(IsActionOn("Sit") && !IsActionOn("Walk"));
+    PressAction("CleanAnim");
+    EXPECT_FALSE(IsActionOn("Sit"));
+    PressAction("AutoPickUpSwitch");
+    EXPECT_FALSE(IsActionOn("AutoPickUpSwitch"));
+
+    EXPECT_FALSE(Shows("*/RadiusSlider"));
+    PressAction("AutoAttack");
+    EXPECT_EQ(TextOf("*/RadiusSlider/Radius"), "5");
+    Drag(game->Reach("*/RadiusSlider/Handle"), {1919, 300});
+    EXPECT_EQ(ragdoll->ActionStates()->Radius(), 8);
+    EXPECT_NEAR(Ui::ScreenRect(Find("*/RadiusGroup")).Size().y, OnScreen({0, 16}).y - OnScreen({0, 0}).y, 1);
+
+    PressAction("Clean", 2);
+    Select(ragdoll);
+    EXPECT_TRUE(IsActionOn("AutoPickUpSwitch") && !IsActionOn("AutoAttack"));
+    EXPECT_FALSE(Shows("*/RadiusSlider"));
 }
 
 TEST_F(SelectionTest, ThePointerDrawsAJoiningToolUntilItsPanelCloses) {

@@ -66,6 +66,17 @@ TEST_P(SpawningTest, ScrollingAPageNeitherSpawnsNorChangesTheChoice) {
     EXPECT_TRUE(IsChosen("Barrel"));
 }
 
+TEST_P(SpawningTest, TheFiftyFirstRagdollIsRefused) {
+    Tap("*/TimeMenu/OpenButton");
+    Tap("*/PlayPauseButton", 0);
+    TapAt(ReachTile("Default"));
+    for (int index = 0; index < 51; ++index)
+        TapAt(OnScreen({-2.8f + 0.5f * (index % 17), -2.7f + 1.8f * (index / 17)}));
+    EXPECT_FALSE(Spawn("Cop", {0, 2}));
+    EXPECT_EQ(Placed().size(), 50u);
+    EXPECT_EQ(CountLogged("Limit"), 2);
+}
+
 TEST_P(SpawningTest, AThingIsPlacedEvenWhenTheReleaseIsLost) {
     const Vec2 tile = ReachTile("Box");
     game->Down(tile);
