@@ -35,6 +35,7 @@ protected:
     Ref<core::IScroll> _scroll;
     Ref<IHUDPresenter> _hudPresenter;
     HUDSandboxComponents _hudComponents;
+    AdsSettings _adsSettings;
 
 private:
     void FindInterfaces();
@@ -73,7 +74,6 @@ private:
     std::optional<world::ToolSystem> _toolsSystem;
     std::optional<world::DrawTool> _drawTool;
     std::optional<world::ObjectInteractionHandler> _objectInteractionHandler;
-    AdsSettings _adsSettings;
 };
 
 }  // namespace sandlark::sandbox_screen

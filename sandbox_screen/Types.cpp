@@ -23,6 +23,7 @@
 #include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
 #include "sandbox_screen/windows/LeaderboardHandler.h"
 #include "sandbox_screen/windows/NotationsWindow.h"
+#include "sandbox_screen/windows/SandboxDailyPresenter.h"
 #include "sandbox_screen/windows/SandboxFlappyUnlocker.h"
 #include "sandbox_screen/windows/SettingWindow.h"
 #include "sandbox_screen/windows/ShopHUDPresenter.h"
@@ -82,6 +83,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<DailyRewardRoot>();
     types.Add<DailyRewardView>();
     types.Add<MenuDailyRewardView>();
+    types.Add<SandboxDailyPresenter>();
 }
 
 }  // namespace sandlark::sandbox_screen

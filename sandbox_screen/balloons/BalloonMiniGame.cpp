@@ -8,6 +8,7 @@
 #include "engine/storage/Date.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "sandbox_screen/unlocks/HintUnlockNotationsWindow.h"
 
 namespace sandlark::sandbox_screen {
 
@@ -45,7 +46,7 @@ void BalloonMiniGame::Construct(Ref<ISaveLoadService> saveLoadService, SandboxDa
     _saveLoadService = Require(saveLoadService, "saveLoadService");
     _sandboxData = &Require(sandboxData, "sandboxData");
     _mapScroller = Require(mapScroller, "mapScroller");
-    _hintUnlockNotationsWindow = hintUnlockNotationsWindow;
+    _hintUnlockNotationsWindow = Require(hintUnlockNotationsWindow, "hintUnlockNotationsWindow");
     _balloonView->HideView();
     _balloonFactory.emplace(_balloonMiniGameConfig.get(), &_spawnPositionData, _balloonContainer,
                             [this] { _balloonView->UpdateCounter(); });
@@ -54,6 +55,7 @@ void BalloonMiniGame::Construct(Ref<ISaveLoadService> saveLoadService, SandboxDa
 void BalloonMiniGame::StartMiniGame() {
     if (_isRunning || Date::Now().Midnight() < Date::Parse(_sandboxData->BalloonOpenDate)) return;
     _isRunning = true;
+    _hintUnlockNotationsWindow->TryHide();
     _mapScroller->OnAdActive(true);
     _activeHudList.Hide(_hudList, 0);
     _balloonFactory->PrepareForCreate();

@@ -12,6 +12,7 @@
 #include "sandbox_screen/hud/HintView.h"
 #include "sandbox_screen/menus/ObjectSelectionMenu.h"
 #include "sandbox_screen/windows/NotationsWindow.h"
+#include "sandbox_screen/windows/SandboxDailyPresenter.h"
 #include "sandbox_screen/windows/SettingWindow.h"
 #include "sandbox_screen/windows/ShopHUDPresenter.h"
 #include "sandbox_screen/windows/TutorialLibrary.h"
@@ -27,7 +28,7 @@ void HUDPresenter::Describe(Fields& fields) {
     FIELDS(_settingWindow, _notationsWindow, _leaderboardHandler, _tutorLibrary, _balloonMiniGame);
     FIELDS(_hintUnlockNotationsWindow, _rewardAdWindow, _localization, _eventBanner, _dailyRewardsView);
     FIELDS(_unlockableSandboxItems, _adsBlockedItemButtonPresenters, _adsBlockedRadgollButtonPresenter);
-    FIELDS(_eventButtonsObserver, _shopHUDPresenter, _sandboxRewardRoulette);
+    FIELDS(_sandboxDailyPresenter, _eventButtonsObserver, _shopHUDPresenter, _sandboxRewardRoulette);
 }
 
 void HUDPresenter::Construct(const HUDSandboxComponents& components) {
@@ -101,6 +102,7 @@ void HUDPresenter::OnDestroy() {
     _hintUnlockNotationsWindow.Dispose();
     _flipButton.Dispose();
     _toolMenu.Dispose();
+    if (_sandboxDailyPresenter) _sandboxDailyPresenter->Dispose();
     _eventButtonsObserver.Dispose();
     if (_eventBannerWindowResize) _eventBannerWindowResize->StopResize();
     if (_dailyRewardsWindowResize) _dailyRewardsWindowResize->StopResize();

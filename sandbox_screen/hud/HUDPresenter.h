@@ -33,6 +33,7 @@ class AdsBlockedRadgollButtonPresenter;
 class BalloonMiniGame;
 class HintView;
 class NotationsWindow;
+class SandboxDailyPresenter;
 class SettingWindow;
 class ShopHUDPresenter;
 class TutorialLibrary;
@@ -87,6 +88,7 @@ private:
     UnlockableSandboxItems _unlockableSandboxItems;
     std::vector<Ref<AdsBlockedItemButtonPresenter>> _adsBlockedItemButtonPresenters;
     std::vector<Ref<AdsBlockedRadgollButtonPresenter>> _adsBlockedRadgollButtonPresenter;
+    Ref<SandboxDailyPresenter> _sandboxDailyPresenter;
     SandboxEventButtonsObserver _eventButtonsObserver;
     Ref<ShopHUDPresenter> _shopHUDPresenter;
     Ref<Component> _sandboxRewardRoulette;

@@ -3,28 +3,18 @@
 #include "core/sound/ISoundMaster.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/VideoPlayer.h"
 #include "sandbox_screen/balloons/BalloonMiniGame.h"
-#include "tests/support/PlayTest.h"
+#include "tests/play/windows/WindowsTest.h"
 
 namespace sandlark {
 namespace {
 
-class SandboxWindowsTest : public PlayTest {
+class SandboxWindowsTest : public WindowsTest {
 protected:
-    /// A player who is past the tutorial.
-    void StartWith(const std::string& sandboxData = R"("BalloonOpenDate": "")") {
-        Start("Sandbox");
-        Preferences::SetString("GameData",
-                               R"({"SaveVersion": 2, "SandboxData": {"TutorialDone": true, )" + sandboxData + "}}");
-        Preferences::Flush();
-        Start("Sandbox");
-    }
-
     float Volume() { return Find<Slider>("*/SliderSound")->Value(); }
 
     void DragVolumeTo(float share) {
@@ -43,7 +33,7 @@ protected:
 };
 
 TEST_F(SandboxWindowsTest, VolumeMuteAndLanguageSurviveARestart) {
-    StartWith();
+    StartReturning("Sandbox");
     Tap("*/OpenSettings");
     EXPECT_THAT(TextOf("*/VersionNumber"), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
     const float loudDb = AudioMixer::GetFloat("Master");
@@ -78,7 +68,7 @@ TEST_F(SandboxWindowsTest, VolumeMuteAndLanguageSurviveARestart) {
 }
 
 TEST_F(SandboxWindowsTest, TheLibraryPlaysItsClipsAndReopensAtTheFirst) {
-    StartWith();
+    StartReturning("Sandbox");
     Tap("*/OpenHelp");
     const Ref<VideoPlayer> player = Find<VideoPlayer>("@VideoPlayer");
     const auto marked = [&] {
@@ -106,7 +96,7 @@ TEST_F(SandboxWindowsTest, TheLibraryPlaysItsClipsAndReopensAtTheFirst) {
 }
 
 TEST_F(SandboxWindowsTest, BalloonsRisePopCountAndGiveTheHudBack) {
-    StartWith();
+    StartReturning("Sandbox");
     Tap("*/StartBalloons", 0.1f);
     const Ref<SceneObject> balloon = Find("@Balloon");
     const float bottom = game->ScreenPoint(*balloon)->y;
@@ -142,7 +132,7 @@ TEST_F(SandboxWindowsTest, BalloonsWaitForTheirDateWhichANewPlayerHasReached) {
     Find<sandbox_screen::BalloonMiniGame>("@BalloonMiniGame")->StartMiniGame();
     EXPECT_GT(BalloonCount(), 0u);
 
-    StartWith(R"("BalloonOpenDate": "2026-01-31T08:00:00Z")");
+    StartReturning("Sandbox", "2026-01-31T08:00:00Z");
     Tap("*/StartBalloons");
     EXPECT_EQ(BalloonCount(), 0u);
     game->SetClock(options.clock + 13 * 3600);
