@@ -1,5 +1,7 @@
 #include "tests/support/SandboxTest.h"
 
+#include "core/save/GameDataFactory.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollArea.h"
@@ -8,7 +10,10 @@
 namespace sandlark {
 
 void SandboxTest::StartSandbox(const std::string& scene) {
-    Start(scene);
+    Start("Blank");
+    Resources::LoadAsset<core::ScriptableGameDataFactory>("DefaultGameData")->GameData().SandboxData->TutorialDone =
+        true;
+    SceneManager::Load(scene);
     game->Wait(0.1f);
 }
 
