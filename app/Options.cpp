@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
 #include <sstream>
 
 namespace sandlark::app {
@@ -43,6 +44,14 @@ Options ParseOptions(std::span<char* const> arguments, ExtraOptions extra) {
         }
     }
     return options;
+}
+
+uint64_t ParseNumber(const char* option, const std::string& text) {
+    uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || *end)
+        throw UsageError(fmt::format("{} takes a whole number, not \"{}\"", option, text));
+    return number;
 }
 
 int RunProgram(const char* name, const std::function<void()>& body) {

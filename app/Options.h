@@ -32,6 +32,9 @@ struct ExtraOptions {
 
 Options ParseOptions(std::span<char* const> arguments, ExtraOptions extra);
 
+/// The value of an option that takes a whole number.
+uint64_t ParseNumber(const char* option, const std::string& text);
+
 /// Runs the body of a `main`. An error becomes a message and a non-zero exit code.
 int RunProgram(const char* name, const std::function<void()>& body);
 

@@ -1,4 +1,3 @@
-#include <charconv>
 #include <iostream>
 
 #include "tools/driver/Commands.h"
@@ -21,18 +20,11 @@ Commands: wait S, down X Y [FINGER], move X Y [FINGER], up [FINGER], wheel N, ke
 focus on|off, tap PATTERN, find PATTERN, clock TIME, shot FILE.png
 )";
 
-uint64_t ParseSeed(const std::string& text) {
-    uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (error != std::errc() || *end) throw app::UsageError("--seed takes a whole number, not \"" + text + '"');
-    return seed;
-}
-
 void Main(std::span<char* const> arguments) {
     DriverOptions options;
     bool help = false;
     app::ExtraOptions extra{.flags = {{"--help", &help}}};
-    extra.values["--seed"] = [&](const std::string& value) { options.seed = ParseSeed(value); };
+    extra.values["--seed"] = [&](const std::string& value) { options.seed = app::ParseNumber("--seed", value); };
     extra.values["--clock"] = [&](const std::string& value) { options.clock = ParseTime(value); };
     extra.values["--assets"] = [&](const std::string& value) { options.assetDirectories.push_back(value); };
     options.game = app::ParseOptions(arguments, extra);

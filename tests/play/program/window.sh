@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Under an X server: starts the real program, drags the world and checks that the picture moved and the exit is clean.
+set -euo pipefail
+program=$1
+scratch=$(mktemp -d)
+trap 'kill -KILL "$game" 2>/dev/null || true; cat "$scratch/log"; rm -rf "$scratch"' EXIT
+
+cd /
+SDL_AUDIODRIVER=dummy "$program" --size 800x450 --data-dir "$scratch/data" 2>"$scratch/log" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Sandlark$')
+
+# The picture's pixels, without the header that xwd puts before them.
+grab() {
+    xwd -silent -id "$window" | tail -c $((800 * 450 * 4)) >"$scratch/$1"
+}
+differing_bytes() {
+    { cmp -l "$scratch/$1" "$scratch/$2" || true; } | wc -l
+}
+
+head -c $((800 * 450 * 4)) /dev/zero >"$scratch/blank"
+for _ in $(seq 120); do
+    grab before
+    (($(differing_bytes blank before) > 800 * 450 * 2)) && break
+    sleep 0.5
+done
+sleep 2
+grab before
+
+xdotool mousemove --window "$window" 620 150 sleep 0.3 mousedown 1 sleep 0.3
+for x in 590 560 530 500 470 440; do xdotool mousemove --window "$window" "$x" 150 sleep 0.1; done
+xdotool mouseup 1 sleep 1
+grab after
+
+changed=$(differing_bytes before after)
+echo "$changed bytes of the picture changed"
+((changed > 800 * 450 / 4))
+
+# The program takes this signal as a request to close its window.
+kill -TERM "$game"
+wait "$game"
+if grep '^Error' "$scratch/log"; then exit 1; fi
