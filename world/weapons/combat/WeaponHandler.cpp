@@ -26,6 +26,7 @@ bool WeaponHandler::HasFirearm() const {
 }
 
 void WeaponHandler::SetWeapon(Ref<IWeapon> weapon) {
+    if (const auto steel = weapon.As<SteelWeapon>(); steel && steel->IsShmot()) return SetShmot(weapon);
     _currentWeapon = weapon && !weapon->CheckEqup() ? weapon : nullptr;
     if (!_currentWeapon) return;
 

@@ -29,7 +29,7 @@ public:
 
     /// Drops the weapon.
     virtual void Reset() = 0;
-    /// Takes the weapon, unless the player is dragging it.
+    /// Takes the weapon, unless the player is dragging it. An outfit is put on instead.
     virtual void SetWeapon(Ref<IWeapon> weapon) = 0;
     virtual void Shoot(const EnemyData& target) = 0;
     virtual void OnDeactive() = 0;
