@@ -6,6 +6,7 @@
 #include "world/active_ragdoll/Hooker.h"
 #include "world/active_ragdoll/RagdollHandler.h"
 #include "world/active_ragdoll/SkeletonPoser.h"
+#include "world/chemicals/ChemicalPresenter.h"
 #include "world/items/DragItem.h"
 #include "world/items/Hook.h"
 #include "world/items/InteractableItemPresenter.h"
@@ -24,6 +25,8 @@
 #include "world/ragdolls/RagdollPart.h"
 #include "world/ragdolls/RagdollPresenter.h"
 #include "world/ragdolls/ShmotSettings.h"
+#include "world/weapons/melee/DamageFactory.h"
+#include "world/weapons/melee/SteelWeaponPresenter.h"
 
 namespace sandlark::world {
 
@@ -67,6 +70,14 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<FreeSteelBarPresenter>();
     types.Add<Enclosure>();
     types.Add<ItemsContainer>();
+    types.Add<SteelWeaponPresenter>();
+    types.Add<SteelWeaponPresenter1>();
+    types.Add<DamageFactory>();
+    types.Add<ChainsawDamageFactory>();
+    types.Add<ChainsawSelfWeapon>();
+    types.Add<ChemicalPresenter>();
+    types.Add<HealChemical>();
+    types.Add<DeathChemical>();
 }
 
 }  // namespace sandlark::world

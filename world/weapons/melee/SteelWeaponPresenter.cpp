@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "world/items/DragItem.h"
 #include "world/items/IActiveHandler.h"
+#include "world/ragdolls/RagdollPresenter.h"
 #include "world/ragdolls/ShmotSettings.h"
 #include "world/weapons/WeaponFlipers.h"
 
@@ -32,6 +33,7 @@ void SteelWeapon::Destroy() {
 void SteelWeapon::OnPickedUp(Ref<IRagdoll> ragdoll) {
     if (_isShmot) return PutOn();
     WeaponPresenter::OnPickedUp(ragdoll);
+    if (const auto holder = Object().GetComponentInParent<RagdollPresenter>()) _ragdollHandles = holder->Skins();
     SetEquipped(true);
 }
 
