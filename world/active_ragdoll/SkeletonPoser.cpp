@@ -54,7 +54,7 @@ void ArmPose::Describe(Fields& fields) {
 }
 
 void SkeletonPoser::Describe(Fields& fields) {
-    FIELDS(_limbs, _hip, _armPose);
+    FIELDS(_limbs, _hip, _armPose, _grip);
 }
 
 void SkeletonPoser::Construct() {
@@ -94,6 +94,7 @@ void SkeletonPoser::OnFixedUpdate() {
     Approach(_walking, _hip->IsMoving(), 5);
     Approach(_seated, _hip->IsSitting() ? InverseLerp(StandingHeight - 0.1f, SeatedHeight, -ground) : 0, 3);
     Approach(_armed, _limbs[RightArm + 2]->IsUsing(), 8);
+    Approach(_carrying, std::ranges::any_of(_grip->Children(), &SceneObject::IsActive), 5);
 
     PlaceFeet(ground);
     const Vec2 pelvis = PlacePelvis(ground);
@@ -156,14 +157,20 @@ void SkeletonPoser::PoseLeg(int leg, Vec2 pelvis, int side) {
 void SkeletonPoser::PoseArm(int arm, const HandPose& pose, int side) {
     // A free arm swings against the leg of its own side, and reaches forward for balance in a crouch.
     const float swing = -105 * (_ankles[side].x - Heel.x);
-    const float upperArm = Lerp(Sides[side].upperArm, swing, _walking) + 30 * _crouch;
-    const float forearm = Lerp(Sides[side].forearm, 1.2f * swing + 25, _walking) + 45 * _crouch + 25 * _seated;
+    float upperArm = Lerp(Sides[side].upperArm, swing, _walking) + 30 * _crouch;
+    float forearm = Lerp(Sides[side].forearm, 1.2f * swing + 25, _walking) + 45 * _crouch + 25 * _seated;
+    // One that carries a weapon is bent, so that the weapon points forward and up.
+    const float carrying = arm == RightArm ? _carrying : 0;
+    const float sway = 0.2f * swing * _walking;
+    const float hand = Lerp(forearm, 40 + sway, carrying);
+    upperArm = Lerp(upperArm, sway - 4, carrying);
+    forearm = Lerp(forearm, 68 + sway, carrying);
 
     Bone* bones = &_bones[arm];
     Reach(arm, Vec2{pose.x, pose.y} + bones[2].anchor.Rotated(pose.angle), 1);
     bones[0].angle = Lerp(upperArm, bones[0].angle, _armed);
     bones[1].angle = Lerp(forearm, bones[1].angle, _armed);
-    bones[2].angle = Lerp(forearm, pose.angle, _armed);
+    bones[2].angle = Lerp(hand, pose.angle, _armed);
 }
 
 void SkeletonPoser::Reach(int chain, Vec2 reach, float bend) {

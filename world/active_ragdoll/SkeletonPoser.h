@@ -75,6 +75,8 @@ private:
     std::vector<Ref<RagdollHandle>> _limbs;
     Ref<HipHandler> _hip;
     Ref<ArmPose> _armPose;
+    /// The parent of what the right hand holds.
+    Ref<SceneObject> _grip;
 
     std::array<Bone, LimbCount> _bones;
     /// Right, then left.
@@ -88,6 +90,7 @@ private:
     float _walking = 0;
     float _seated = 0;
     float _armed = 0;
+    float _carrying = 0;
 };
 
 }  // namespace sandlark::world

@@ -22,8 +22,8 @@ protected:
     }
 
     /// Puts it down where that ragdoll picks it up.
-    Ref<Entity> Give(Ref<Entity> ragdoll, ItemsType type, bool isFliped = false) {
-        return Place(type, {Limb(ragdoll, "Hip").Position().x, GroundY + 0.45f}, isFliped);
+    Ref<Entity> Give(Ref<Entity> ragdoll, ItemsType type) {
+        return Place(type, {Limb(ragdoll, "Hip").Position().x, GroundY + 0.45f});
     }
 
     /// Gives whether it came true in time.
@@ -92,7 +92,8 @@ TEST_F(Melee, EveryWeaponIsHeldByItsGripFacingEitherWayAndHasAllItsSwings) {
     for (const ItemsType type : Catalogue(false)) {
         SCOPED_TRACE(NameOf(type));
         isFliped = !isFliped;
-        const Ref<Entity> weapons[] = {Give(ragdolls[0], type, isFliped), Give(ragdolls[1], type, isFliped)};
+        const Ref<Entity> weapons[] = {Place(type, {4.8f, 0}, isFliped), Place(type, {-4.8f, 0}, isFliped)};
+        for (const Ref<Entity>& ragdoll : ragdolls) Act(ragdoll, Actions::Active);
         RunFor(0.5f);
         for (const int side : {0, 1}) {
             const SceneObject& weapon = weapons[side]->Object();
