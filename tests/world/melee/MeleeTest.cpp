@@ -43,8 +43,8 @@ protected:
     /// A hit shrinks a limb's collider.
     static bool IsHurt(Ref<Entity> ragdoll) {
         const auto now = ragdoll->Object().GetComponentsInChildren<BoxCollider>();
-        const auto whole =
-            Resources::LoadTemplate("RagdollPrefabs/" + ragdoll->Object().Name())->GetComponentsInChildren<BoxCollider>();
+        const auto whole = Resources::LoadTemplate("RagdollPrefabs/" + ragdoll->Object().Name())
+                               ->GetComponentsInChildren<BoxCollider>();
         return !std::ranges::equal(now, whole, {}, &BoxCollider::Size, &BoxCollider::Size);
     }
 
@@ -101,7 +101,8 @@ TEST_F(Melee, EveryWeaponIsHeldByItsGripFacingEitherWayAndHasAllItsSwings) {
             EXPECT_GT(weapon.Right().x * (side == 0 ? 1 : -1), 0.5f);
             EXPECT_GT(weapon.Right().y, 0);
             EXPECT_TRUE(Driver(ragdolls[side]).IsStanding());
-            for (const int variant : {0, 1, 2, 3}) EXPECT_TRUE(Driver(ragdolls[side]).PlayAttackAnimation(type, variant));
+            for (const int variant : {0, 1, 2, 3})
+                EXPECT_TRUE(Driver(ragdolls[side]).PlayAttackAnimation(type, variant));
             container->RemoveTarget(weapons[side]);
         }
         RunFrames();
@@ -117,7 +118,8 @@ TEST_F(Melee, EveryOutfitIsWornAndLeavesTheHandsFree) {
         const bool isHat = shmot.Type() == Shmot::Hat;
         const SceneObject& slot = Limb(ragdoll, isHat ? "Head/Outfit" : "Chest/Outfit");
         EXPECT_TRUE(slot.IsActive() && !outfit->Object().IsActive()) << NameOf(type);
-        EXPECT_TRUE(slot.GetComponent<SpriteRenderer>()->GetSprite() == (isHat ? shmot.SpriteHead() : shmot.SpriteChest()));
+        EXPECT_TRUE(slot.GetComponent<SpriteRenderer>()->GetSprite() ==
+                    (isHat ? shmot.SpriteHead() : shmot.SpriteChest()));
     }
 
     const Ref<Entity> hat = Place(ItemsType::CookHat, {1.2f, GroundY + 0.3f});
