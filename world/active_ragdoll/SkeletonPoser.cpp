@@ -16,6 +16,7 @@ constexpr float StandingHeight = 0.66f;
 constexpr float CrouchHeight = 0.4f;
 constexpr float SeatedHeight = 0.27f;
 constexpr float GatherTime = 0.6f;
+constexpr float LyingAngle = 50;
 constexpr float RiseSpeed = 0.9f;
 /// The most that the pelvis dips to let a foot reach the ground.
 constexpr float MaxDip = 0.1f;
@@ -85,6 +86,8 @@ void SkeletonPoser::GetUp() {
     }
     _pelvisHeight = _limbs[Hip]->Body().Position().y;
     _gathered = _walking = 0;
+    // From its back it first sits up; from its front it comes up on its knees.
+    _seated = _bones[Hip].limpBend > LyingAngle;
 }
 
 void SkeletonPoser::OnFixedUpdate() {
@@ -92,7 +95,8 @@ void SkeletonPoser::OnFixedUpdate() {
     const float ground = Object().ToLocal(_hip->GroundCenter()).y;
     Approach(_gathered, 1, 1 / GatherTime);
     Approach(_walking, _hip->IsMoving(), 5);
-    Approach(_seated, _hip->IsSitting() ? InverseLerp(StandingHeight - 0.1f, SeatedHeight, -ground) : 0, 3);
+    const float seated = _hip->IsSitting() ? InverseLerp(StandingHeight - 0.1f, SeatedHeight, -ground) : 0;
+    if (_gathered > 0.8f) Approach(_seated, seated, 3);
     Approach(_armed, _limbs[RightArm + 2]->IsUsing(), 8);
     Approach(_carrying, std::ranges::any_of(_grip->Children(), &SceneObject::IsActive), 5);
 
@@ -133,7 +137,8 @@ Vec2 SkeletonPoser::PlacePelvis(float ground) {
 
     float height = Object().ToLocal({0, _pelvisHeight}).y;
     const bool feetAreReady = _gathered > 0.85f && _seated < 0.3f;
-    const float wanted = feetAreReady || _hip->IsSitting() ? highest : std::max(height, ground + CrouchHeight);
+    const float low = ground + (_seated == 1 ? SeatedHeight - 0.07f : CrouchHeight);
+    const float wanted = feetAreReady || _hip->IsSitting() ? highest : std::max(height, low);
     height = std::min(highest, height + std::min((wanted - height) * 12, RiseSpeed) * Time::FixedDelta);
     _pelvisHeight = Object().ToWorld({0, height}).y;
 

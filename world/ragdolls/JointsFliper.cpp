@@ -6,17 +6,6 @@
 #include "world/weapons/combat/WeaponHandler.h"
 
 namespace sandlark::world {
-namespace {
-
-/// Moves a loose limb so that its joint is closed.
-void Reseat(const HingeJoint& joint) {
-    if (!joint.Enabled() || joint.AttachedBody()->Type() == BodyType::Static) return;
-    SceneObject& limb = joint.Object();
-    const Vec2 socket = joint.ConnectedBody()->Object().ToWorld(joint.ConnectedAnchor());
-    limb.SetPosition(limb.Position() + socket - limb.ToWorld(joint.Anchor()));
-}
-
-}  // namespace
 
 void JointsFliper::Describe(Fields& fields) {
     FIELDS(_joints);
@@ -38,12 +27,32 @@ void JointsFliper::Flip(bool isFliped) {
     }
     // Anchors mirror with their objects; limits do not.
     for (const Ref<HingeJoint>& joint : _joints) {
-        if (!joint) continue;
-        joint->SetLimits(joint->Limits().Mirrored());
-        Reseat(*joint);
+        if (joint) joint->SetLimits(joint->Limits().Mirrored());
     }
+    CloseJoints();
     _balancerRoot->SetDirection(isFliped);
     if (const Ref<IWeapon> weapon = _weaponHandler->CurrentWeapon()) weapon->WeaponFliper().Flip(!isFliped);
+}
+
+void JointsFliper::CloseJoints() {
+    const auto lowest = [&] {
+        float height = INFINITY;
+        for (const Ref<RigidBody>& body : _allBodies) height = std::min(height, body->Position().y);
+        return height;
+    };
+    const auto shift = [](RigidBody& body, Vec2 offset) {
+        if (body.Type() != BodyType::Static) body.SetPosition(body.Position() + offset);
+    };
+
+    const float floor = lowest();
+    for (const Ref<HingeJoint>& joint : _joints) {
+        if (!joint || !joint->Enabled()) continue;
+        const Vec2 socket = joint->ConnectedBody()->Object().ToWorld(joint->ConnectedAnchor());
+        shift(*joint->AttachedBody(), socket - joint->Object().ToWorld(joint->Anchor()));
+    }
+    const float sunk = floor - lowest();
+    if (sunk <= 0) return;
+    for (const Ref<RigidBody>& body : _allBodies) shift(*body, {0, sunk});
 }
 
 }  // namespace sandlark::world

@@ -26,6 +26,8 @@ public:
     bool IsFliped() const override { return _isFliped; }
     /// Only ever to the opposite of `IsFliped`.
     void Flip(bool isFliped) override;
+    /// Moves limbs that were turned or scaled in place back onto their joints, without pushing any into the ground.
+    void CloseJoints();
 
 private:
     /// From the hip outwards.

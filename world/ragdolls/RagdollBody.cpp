@@ -45,6 +45,13 @@ void RagdollBody::OnFixedUpdate() {
     if (_balances) _balancerRoot.Update();
 }
 
+void RagdollBody::OnLateUpdate() {
+    // Resizing scales each limb where it is, even while the game is paused.
+    if (!_hasConstructed) return;
+    const Vec2 scale = _allParts.front()->LocalScale();
+    if (std::exchange(_limbScale, scale) != scale) _jointsFliper.CloseJoints();
+}
+
 void ToiletRagdollPresenter::Construct(Ref<core::ISoundMaster> sound, bool isFliped) {
     ConstructBody(sound, isFliped, {});
     _hasConstructed = true;

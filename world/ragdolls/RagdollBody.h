@@ -44,6 +44,7 @@ protected:
 
 private:
     void OnFixedUpdate() override;
+    void OnLateUpdate() override;
 
     core::RagdollType _type = core::RagdollType::Default;
     Color _selectColor;
@@ -58,6 +59,7 @@ private:
     core::SetupOwnCollidersIgnor _ownCollidersIgnor;
     std::optional<EnemiesDetector> _enemiesDetector;
     bool _balances = false;
+    Vec2 _limbScale{1, 1};
 };
 
 /// A ragdoll with no actions, driver or pick-up zone.

@@ -1,5 +1,7 @@
 #include "engine/physics/sim/Tunnelling.h"
 
+#include <algorithm>
+
 #include "engine/physics/sim/Simulation.h"
 
 namespace sandlark {
@@ -13,6 +15,18 @@ bool AreJoinedApart(b2Body& body, const b2Body& other) {
         if (edge->other == &other && !edge->joint->GetCollideConnected()) return true;
     }
     return false;
+}
+
+/// The body and the dynamic ones that hinges link it to.
+std::vector<b2Body*> HingedTogether(b2Body& body) {
+    std::vector<b2Body*> parts{&body};
+    for (size_t index = 0; index < parts.size(); ++index) {
+        for (b2JointEdge* edge = parts[index]->GetJointList(); edge; edge = edge->next) {
+            const bool follows = edge->joint->GetType() == e_revoluteJoint && edge->other->GetType() == b2_dynamicBody;
+            if (follows && std::ranges::find(parts, edge->other) == parts.end()) parts.push_back(edge->other);
+        }
+    }
+    return parts;
 }
 
 }  // namespace
@@ -48,9 +62,13 @@ void StopTunnelling(const Simulation& simulation, SimBody& body) {
         });
     }
     if (input.tMax == 1) return;
-    b2Transform stop;
-    input.sweepA.GetTransform(&stop, input.tMax);
-    own.SetTransform(stop.p + carried, Lerp(input.sweepA.a0, input.sweepA.a, input.tMax));
+    // What is hinged to it stops with it, or the hinges would be torn open.
+    for (b2Body* part : HingedTogether(own)) {
+        const b2Sweep sweep = SimBody::SweepOf(*part);
+        b2Transform stop;
+        sweep.GetTransform(&stop, input.tMax);
+        part->SetTransform(stop.p + carried, Lerp(sweep.a0, sweep.a, input.tMax));
+    }
 }
 
 }  // namespace sandlark
