@@ -7,6 +7,13 @@
 #include "world/active_ragdoll/RagdollHandler.h"
 #include "world/active_ragdoll/SkeletonPoser.h"
 #include "world/chemicals/ChemicalPresenter.h"
+#include "world/explosives/Dynamite.h"
+#include "world/explosives/ExplosionPresenter.h"
+#include "world/explosives/Fireworks.h"
+#include "world/explosives/ForceDetonator.h"
+#include "world/explosives/Grenade.h"
+#include "world/explosives/Missile.h"
+#include "world/explosives/PressureCharges.h"
 #include "world/items/DragItem.h"
 #include "world/items/Hook.h"
 #include "world/items/InteractableItemPresenter.h"
@@ -68,6 +75,21 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<SteelBarPresenter>();
     types.Add<ToughSteelBarPresenter>();
     types.Add<FreeSteelBarPresenter>();
+    types.Add<Explosion>();
+    types.Add<ExplosionPresenter>();
+    types.Add<ExplosiveStructsPresenter>();
+    types.Add<ForceDetonator>();
+    types.Add<Bomb>();
+    types.Add<Mine>();
+    types.Add<BombDetonator>();
+    types.Add<Detonator>();
+    types.Add<Missile>();
+    types.Add<Dynamite>();
+    types.Add<Grenade>();
+    types.Add<GrenadeBullet>();
+    types.Add<FireworkRocket>();
+    types.Add<FireworkBox>();
+    types.Add<FireworkFountainInteractable>();
     types.Add<Enclosure>();
     types.Add<ItemsContainer>();
     types.Add<SteelWeaponPresenter>();

@@ -87,6 +87,10 @@ void RigidBody::SetRotation(float degrees) {
     if (Accept(*this, degrees, "rotation")) Object().SetRotation(degrees);
 }
 
+Vec2 RigidBody::ArrivalVelocity() const {
+    return _sim ? _sim->StartVelocity() : Vec2();
+}
+
 void RigidBody::SetVelocity(Vec2 velocity) {
     if (_type != BodyType::Static && Accept(*this, velocity, "velocity")) _velocity = velocity;
 }

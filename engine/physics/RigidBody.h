@@ -60,6 +60,8 @@ public:
     /// Kept while the body is inactive or not simulated.
     Vec2 Velocity() const { return _velocity; }
     void SetVelocity(Vec2 velocity);
+    /// What it had going into the last step, before that step's contacts changed it.
+    Vec2 ArrivalVelocity() const;
     float AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(float degreesPerSecond);
 

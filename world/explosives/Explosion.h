@@ -41,7 +41,7 @@ public:
     virtual void TakeDamage(float damage) = 0;
 };
 
-/// A fuse and the one blast that follows it. Its kinds differ in what lights the fuse.
+/// A fuse and the one blast that follows it. Its kinds add further ways to light the fuse.
 class Explosion : public Component, public IActiveHandler {
 public:
     /// Seconds from the blast until the explosive is switched off, and with it its effect and debris.
@@ -59,8 +59,6 @@ public:
     bool Exploded() const { return _exploded; }
 
 protected:
-    Explosion() = default;
-
     /// The fuse. One that a kind starts itself gives way to a fuse that is already lit.
     Routine Detention(float delay);
     RigidBody& Body() const { return *_rigidbody; }

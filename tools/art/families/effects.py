@@ -19,6 +19,15 @@ def blast():
             at(0, -3, puff(balls, PAPER, YELLOW.light), 0.36, -15)]
 
 
+def ghost():
+    d = "M-40-10C-40-62 40-62 40-10Q40 10 28 18Q30 40 22 56Q16 48 13 38Q8 56-2 64Q-4 50-11 39Q-16 50-25 52Q-22 34-28 18Q-40 10-40-10Z"
+    dark = "#17594f"
+    return [path(d, "#6ef0a8", 0), at(0, -3, path(d, "#dcffe6", 0), 0.88),
+            [at(side * 16, -9, ellipse(0, 0, 10, 12.5, dark, 0), 1, side * 18) for side in (-1, 1)],
+            [circle(side * 15, -7, 3.2, "#b6ff5e", 0) for side in (-1, 1)], path("M0 3L5 13H-5Z", dark, 0),
+            stroke("M-14 23Q0 28 14 23M-8 20V30M0 21V32M8 20V30", dark, 2.6)]
+
+
 def wound():
     d = "M-9-1Q-9-6-4-5Q-1-10 3-6Q9-7 8-2Q11 3 5 4Q5 10 1 9Q-1 8-1 5Q-8 7-7 2Z"
     return [path(d, RED.shade, 0), at(0, -0.5, path(d, RED.base, 0), 0.75), ellipse(0, -0.5, 4, 2.4, WINE.base, 0),
@@ -40,6 +49,7 @@ def draw():
         "confetti": (16, 12, [path("M-7-4Q0-1 7-5V3Q0 7-7 4Z", PAPER, 0), path("M3-3.2L7-5V3L3 4.6Z", GREY, 0)]),
         "flame": (40, 62, flame()),
         "blast": (204, 204, blast()),
+        "ghost": (84, 132, ghost()),
         "wound": (22, 22, wound()),
         "puncture": (12, 12, [path(burst(5.6, 3.8, 7), RED.base, 0), circle(0, 0, 3.2, RED.shade, 0),
                               circle(0, 0, 2, WINE.shade, 0)]),
