@@ -88,7 +88,7 @@ void RigidBody::SetRotation(float degrees) {
 }
 
 Vec2 RigidBody::ArrivalVelocity() const {
-    return _sim ? _sim->StartVelocity() : Vec2();
+    return _sim->StartVelocity();
 }
 
 void RigidBody::SetVelocity(Vec2 velocity) {

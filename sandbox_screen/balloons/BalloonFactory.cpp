@@ -10,7 +10,7 @@ void BalloonMiniGameConfig::Describe(Fields& fields) {
 }
 
 const Sprite& BalloonMiniGameConfig::GetRandomBalloonSprite() const {
-    return _balloonSpriteList.at(Random::Range(0, static_cast<int>(_balloonSpriteList.size())));
+    return Random::Pick(_balloonSpriteList);
 }
 
 void SpawnPositionData::Describe(Fields& fields) {

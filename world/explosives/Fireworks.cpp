@@ -57,8 +57,7 @@ Routine FireworkBox::Launch() {
 
 void FireworkBox::FireRocket() {
     const Vec2 point = _shootPoint->Position() + Vec2{Random::Range(_xShootRange.x, _xShootRange.y), 0};
-    const int choice = Random::Range(0, static_cast<int>(_rocketTemplates.size()));
-    const Ref<ExplosionPresenter> rocket = Instantiate(_rocketTemplates.at(choice), point);
+    const Ref<ExplosionPresenter> rocket = Instantiate(Random::Pick(_rocketTemplates), point);
     rocket->Construct(_soundMaster, false);
     rocket->OnAction(Actions::Active, nullptr, 0);
     _rockets.emplace_back(rocket->Object());
