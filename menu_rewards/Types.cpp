@@ -4,6 +4,9 @@
 #include "menu_rewards/ads/AdsPresenter.h"
 #include "menu_rewards/ads/MiniGameAdsPresenter.h"
 #include "menu_rewards/main_menu/MainMenuPresenter.h"
+#include "menu_rewards/tap_game/BombasticPresenter.h"
+#include "menu_rewards/tap_game/BombasticRagdollGame.h"
+#include "menu_rewards/tap_game/Projectile.h"
 
 namespace sandlark::menu_rewards {
 
@@ -11,6 +14,15 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<AdsPresenter>();
     types.Add<MiniGameAdsPresenter>();
     types.Add<MainMenuPresenter>();
+    types.Add<BombasticRagdollGame>();
+    types.Add<SandboxBombasticRagdollGame>();
+    types.Add<BombasticObjectSpawnPosition>();
+    types.Add<BombasticRagdollPresenter>();
+    types.Add<BombasticBombPresenter>();
+    types.Add<BombasticRagdollPart>();
+    types.Add<BombasticBomb>();
+    types.Add<Projectile>();
+    types.Add<ProjectileLaunch>();
 }
 
 }  // namespace sandlark::menu_rewards

@@ -31,7 +31,7 @@ struct Random {
     static float Range(float min, float max) { return Source().Range(min, max); }
     static int Range(int min, int end) { return Source().Range(min, end); }
     /// Any entry of a list; an empty one is an error.
-    static auto Pick(const auto& list) { return list.at(Range(0, static_cast<int>(list.size()))); }
+    static const auto& Pick(const auto& list) { return list.at(Range(0, static_cast<int>(list.size()))); }
 };
 
 }  // namespace sandlark

@@ -15,9 +15,9 @@ void CoveredGroups::Hide(const std::vector<Ref<CanvasGroup>>& groups, float dura
     }
 }
 
-void CoveredGroups::Restore() {
+void CoveredGroups::Restore(float duration) {
     for (const Ref<CanvasGroup>& group : std::exchange(_hidden, {})) {
-        if (group) ExtentionsCanvases::EnableGroup(group);
+        if (group) ExtentionsCanvases::EnableGroup(group, duration);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/helpers/ExtentionsCanvases.h"
 #include "engine/scene/Ref.h"
 
 namespace sandlark {
@@ -15,7 +16,7 @@ class CoveredGroups {
 public:
     /// Fades out those of `groups` that show, and remembers them until `Restore`.
     void Hide(const std::vector<Ref<CanvasGroup>>& groups, float duration);
-    void Restore();
+    void Restore(float duration = core::ExtentionsCanvases::Duration);
 
 private:
     std::vector<Ref<CanvasGroup>> _hidden;
