@@ -13,7 +13,7 @@ namespace sandlark::world {
 using namespace core;
 
 void ExplosionConfig::Describe(Fields& fields) {
-    FIELDS(Radius, Force, ExplosionDelayTime);
+    FIELDS(Radius, Force, ExplosionDelayTime, WoundForce);
 }
 
 void Explosion::Describe(Fields& fields) {
@@ -103,13 +103,18 @@ Routine Explosion::AfterBlast(std::vector<Ref<RigidBody>> targets) {
 
 void Explosion::Strike(RigidBody& target) const {
     const float force = _explosionConfig->Force;
-    target.AddImpulse((target.Position() - Object().Position()).Normalized() * force);
-
+    const float woundForce = _explosionConfig->WoundForce.value_or(force);
+    const Vec2 away = (target.Position() - Object().Position()).Normalized();
     const SceneObject& object = target.Object();
-    if (const auto victim = object.GetComponent<IExplosionTarget>()) victim->TakeDamage(force);
+
+    // A limb is hurt by the speed that it has when it is told.
+    target.AddImpulse(away * woundForce);
     const Ref<RagdollPart> limb = object.GetComponent<RagdollPart>();
     const Ref<Collider> collider = object.GetComponent<Collider>();
     if (limb && collider) limb->TakeDamage(*collider);
+    target.AddImpulse(away * (force - woundForce));
+
+    if (const auto victim = object.GetComponent<IExplosionTarget>()) victim->TakeDamage(force);
 }
 
 }  // namespace sandlark::world

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/sound/SoundType.h"
@@ -32,6 +33,9 @@ struct ExplosionConfig final : DataAsset {
     /// The impulse on every body in reach, however near or light.
     float Force = 1;
     float ExplosionDelayTime = 0;
+    /// How much of that impulse hurts a limb; all of it unless set. An impulse that throws a ragdoll a few paces
+    /// would otherwise leave nothing of it to throw.
+    std::optional<float> WoundForce;
 };
 
 /// A body that takes damage from blasts.

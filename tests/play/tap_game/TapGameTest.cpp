@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/raycast/RayCaster.h"
 #include "core/save/GameData.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,5 @@
 #include "engine/render/ParticleEffect.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "tests/support/WorldTest.h"
 #include "world/explosives/Explosion.h"
@@ -34,7 +35,7 @@ protected:
     /// Those that are on no register.
     std::vector<Ref<SceneObject>> LooseExplosives() {
         std::vector<Ref<SceneObject>> found;
-        for (const auto& object : engine->CurrentScene().Root().Children()) {
+        for (const auto& object : SceneManager::Root().Children()) {
             if (object->GetComponent<Explosion>()) found.emplace_back(*object);
         }
         return found;
@@ -149,7 +150,7 @@ TEST_F(ExplosivesTest, BigBlastsKillAndShatterButNothingLeavesTheWorld) {
         EXPECT_TRUE(crate->CheckBroken());
         for (const Ref<RigidBody>& body : container->Object().GetComponentsInChildren<RigidBody>()) {
             if (!body->IsLive() || body->Type() != BodyType::Dynamic) continue;
-            EXPECT_TRUE((Rect{{-18.6f, -3.6f}, {18.6f, 11.1f}}.Contains(body->Position()))) << body->Object().Path();
+            EXPECT_TRUE((Rect{{-18.6f, -3.6f}, {18.6f, 11.1f}}.Contains(body->Position()))) << body->Object().Path() << " at " << testing::PrintToString(body->Position());
         }
         container->RemoveAll();
     }
