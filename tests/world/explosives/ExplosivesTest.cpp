@@ -150,7 +150,8 @@ TEST_F(ExplosivesTest, BigBlastsKillAndShatterButNothingLeavesTheWorld) {
         EXPECT_TRUE(crate->CheckBroken());
         for (const Ref<RigidBody>& body : container->Object().GetComponentsInChildren<RigidBody>()) {
             if (!body->IsLive() || body->Type() != BodyType::Dynamic) continue;
-            EXPECT_TRUE((Rect{{-18.6f, -3.6f}, {18.6f, 11.1f}}.Contains(body->Position()))) << body->Object().Path() << " at " << testing::PrintToString(body->Position());
+            EXPECT_TRUE((Rect{{-18.6f, -3.6f}, {18.6f, 11.1f}}.Contains(body->WorldCenterOfMass())))
+                << body->Object().Path();
         }
         container->RemoveAll();
     }
