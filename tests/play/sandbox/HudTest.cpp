@@ -1,19 +1,26 @@
+#include <algorithm>
+
 #include "core/entities/ActionStates.h"
+#include "engine/localization/Localization.h"
+#include "engine/physics/Joint.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "tests/support/SandboxTest.h"
 #include "world/joining_tools/ToolPresenter.h"
+#include "world/placement/AssetsProvider.h"
 
 namespace sandlark {
 namespace {
 
-class SelectionTest : public SandboxTest {
+class HudTest : public SandboxTest {
 protected:
-    SelectionTest() { StartSandbox(); }
+    HudTest() { StartSandbox(); }
 };
 
-TEST_F(SelectionTest, AThingThatGoesInAnyStateTakesItsMenuAndHandlesAlongAndFreesTheCamera) {
+TEST_F(HudTest, AThingThatGoesInAnyStateTakesItsMenuAndHandlesAlongAndFreesTheCamera) {
     for (const char* name : {"Box", "Default"}) {
         for (const std::string way : {"CleanOnce", "Revert", "CleanAll", "by itself", "while dragged"}) {
             SCOPED_TRACE(name + (", " + way));
@@ -44,7 +51,46 @@ TEST_F(SelectionTest, AThingThatGoesInAnyStateTakesItsMenuAndHandlesAlongAndFree
     }
 }
 
-TEST_F(SelectionTest, EachThingGetsItsOwnMenuWithItsOwnToggles) {
+TEST_F(HudTest, ARagdollCanBeDeletedByTheHeadItHasLost) {
+    for (const float dyingSeconds : {0.1f, 4.f}) {
+        const Ref<core::Entity> ragdoll = Spawn("Default", {0, -2.5f}, 1.5f);
+        const Ref<SceneObject> head = Find("Items/Default/*/Head");
+        TapAt(OnScreen(head->Position()));
+        PressAction("Resize");
+        PressAction("CameraFollow");
+        head->GetComponent<HingeJoint>()->SetBreakForce(0.001f);
+        game->Wait(dyingSeconds);
+        EXPECT_FALSE(head->IsWithin(ragdoll->Object()));
+        PressAction("CleanOnce", 1);
+        EXPECT_FALSE(ragdoll || head);
+    }
+}
+
+TEST_F(HudTest, EveryThingOfTheCatalogueHasATileAndAName) {
+    const world::AssetsProvider catalogue;
+    std::vector<std::string> tiles;
+    for (const Ref<SceneObject>& icon : game->Find("*/Pages/*/Icon")) tiles.push_back(icon->Parent()->Name());
+    for (const Ref<core::Entity>& thing : catalogue.Templates()) {
+        if (thing.As<world::ToolPresenter>()) continue;
+        EXPECT_GE(std::ranges::count(tiles, thing->Object().Name()), 1) << thing->Object().Name();
+        EXPECT_TRUE(Localization::Find(thing->Object().Name())) << thing->Object().Name();
+    }
+}
+
+TEST_F(HudTest, HomeLeavesAPausedGameForAMenuInWhichTimeRuns) {
+    Tap("*/TimeMenu/OpenButton");
+    Tap("*/PlayPauseButton", 0);
+    // A player with nothing saved would be sent straight back.
+    Tap("*/OpenSettings");
+    Tap("*/SettingWindow/*/Continue");
+    Tap("*/Toolbar/Home", 0.25f);
+    EXPECT_TRUE(Shows("Hud/LoadingWindow"));
+    game->Wait(0.5f);
+    EXPECT_EQ(SceneManager::CurrentName(), "MainMenu");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(HudTest, EachThingGetsItsOwnMenuWithItsOwnToggles) {
     const Ref<core::Entity> box = Spawn("Box", {-1, -3}), other = Spawn("Box", {0.5f, -3});
     const Ref<core::Entity> engine = Spawn("Engine", {2, -3}, 1);
     Select(box);
@@ -63,7 +109,7 @@ TEST_F(SelectionTest, EachThingGetsItsOwnMenuWithItsOwnToggles) {
     EXPECT_FALSE(OpenActionMenu());
 }
 
-TEST_F(SelectionTest, ARagdollsMenuShowsItsPoseAndSetsTheReachOfItsAttack) {
+TEST_F(HudTest, ARagdollsMenuShowsItsPoseAndSetsTheReachOfItsAttack) {
     const Ref<core::Entity> ragdoll = Spawn("Default", {0, -2.5f}, 2);
     Select(ragdoll);
     PressAction("Walk");
@@ -88,7 +134,7 @@ TEST_F(SelectionTest, ARagdollsMenuShowsItsPoseAndSetsTheReachOfItsAttack) {
     EXPECT_FALSE(Shows("*/RadiusSlider"));
 }
 
-TEST_F(SelectionTest, ThePointerDrawsAJoiningToolUntilItsPanelCloses) {
+TEST_F(HudTest, ThePointerDrawsAJoiningToolUntilItsPanelCloses) {
     const Ref<core::Entity> left = Spawn("Box", {-1, -3}), right = Spawn("Box", {1.5f, -3}, 1);
     Tap("*/ToolMenu/OpenButton");
     for (const std::string tool : {"Rope", "SteelBar", "ToughSteelBar", "FreeSteelBar"}) {
@@ -108,7 +154,7 @@ TEST_F(SelectionTest, ThePointerDrawsAJoiningToolUntilItsPanelCloses) {
     EXPECT_GT(left->Object().Position().y, -1.5f);
 }
 
-TEST_F(SelectionTest, TheHintNamesTheTileUnderThePointerInTheChosenLanguage) {
+TEST_F(HudTest, TheHintNamesTheTileUnderThePointerInTheChosenLanguage) {
     game->Move(ReachTile("Engine"));
     game->Wait(0.1f);
     EXPECT_EQ(TextOf("*/HintText"), "Place it, tap it and press Activate");
