@@ -6,6 +6,7 @@
 #include "world/active_ragdoll/Hooker.h"
 #include "world/active_ragdoll/RagdollHandler.h"
 #include "world/active_ragdoll/SkeletonPoser.h"
+#include "world/active_ragdoll/StepClearer.h"
 #include "world/chemicals/ChemicalPresenter.h"
 #include "world/explosives/Dynamite.h"
 #include "world/explosives/ExplosionPresenter.h"
@@ -54,6 +55,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<SkeletPart>();
     types.Add<SkeletonPoser>();
     types.Add<ArmPose>();
+    types.Add<StepClearer>();
     types.Add<HipHandler>();
     types.Add<HingeHandler>();
     types.Add<HookablePart>();

@@ -138,6 +138,21 @@ TEST_F(RagdollTest, AWalkerIsStoppedByWallsAndBlocksPushesCratesAndFallsOffLedge
     EXPECT_GT(Hip(onLedge).x, -1.5f) << "it walks on after the fall";
 }
 
+TEST_F(RagdollTest, AWalkerStepsOverLowBlocksAndLooseWeaponsWithNoHarmToEither) {
+    const Ragdoll climber = Stand(Driven, -5);
+    const Ref<Entity> step = Place(ItemsType::Block1_1, {-3.84f, -3.2f});
+    const Ragdoll kicker = Stand(Driven, 5);
+    Do(kicker, Actions::AutoPickUp);
+    Place(ItemsType::Knife, {6, -3.3f});
+    Place(ItemsType::Axe, {7, -3.2f});
+    RunFor(1);
+    for (const Ragdoll& ragdoll : {climber, kicker}) Do(ragdoll, Actions::Walk);
+    RunFor(8);
+    EXPECT_GT(Hip(climber).x, 0);
+    EXPECT_FALSE(step->CheckBroken());
+    EXPECT_FALSE(kicker->Destruction().IsDead());
+}
+
 TEST_F(RagdollTest, ABalancerShufflesSitsAndStands) {
     for (const bool isFliped : {false, true}) {
         const float start = isFliped ? -3 : 3;
