@@ -186,6 +186,27 @@ TEST_F(Items, WhatAThrowBreaksDependsOnTheSubstance) {
     }
 }
 
+TEST_F(Items, ABlastShattersWoodAndGlassButNotSteel) {
+    const Ref<Entity> box = Drop(ItemsType::Box, -1, 0);
+    const Ref<Entity> glass = Place(ItemsType::Block15, {0, -1.92f});
+    const Ref<Entity> steel = Drop(ItemsType::SteelBlock, 1, 0);
+    Act(Drop(ItemsType::ExplosiveBarrel, 0, 0), Actions::Active);
+    RunFor(5);
+    EXPECT_TRUE(box->CheckBroken() && glass->CheckBroken());
+    EXPECT_FALSE(steel->CheckBroken() || IsCracked(steel));
+}
+
+TEST_F(Items, TheFiftyFirstRagdollIsRefusedButItemsAreNot) {
+    int refusals = 0;
+    const auto create = [&] { return factory->CreateRagdoll(RagdollType::Default, {}, [&] { ++refusals; }); };
+    for (int count = 0; count < 50; ++count) ASSERT_TRUE(create());
+    EXPECT_FALSE(create());
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(factory->CreateItems(ItemsType::Box, {}));
+    container->RemoveTarget(container->Entities().front());
+    EXPECT_TRUE(create());
+}
+
 TEST_F(Items, AStackStandsWholeAndSilent) {
     std::vector<Ref<Entity>> stack;
     for (float level = 0; level < 6; ++level) stack.push_back(Drop(ItemsType::Box, 0, 0.7f * level));

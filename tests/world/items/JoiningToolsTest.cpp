@@ -150,6 +150,30 @@ TEST_F(JoiningTools, OfTheAnchoredBarsOnlyTheToughOneKeepsItsBodyFromSwinging) {
     }
 }
 
+TEST_F(JoiningTools, ARagdollIsHoistedOnAToolWhichGoesWhenTheRagdollIsDeleted) {
+    for (const ToolsType type : AllTools) {
+        SCOPED_TRACE(NameOf(type));
+        const Ref<Entity> ragdoll = Place(RagdollType::Default, {0, -2.5f});
+        const Ref<Entity> weight = PlaceFrozen(ItemsType::SteelBlock, {0, 0});
+        RunFor(1.5f);
+        const Ref<SceneObject> head = ragdoll->Object().Find("Body/Head");
+        const Ref<Entity> tool = Draw(type, {0, 0}, head->Position());
+        Act(weight, Actions::Freeze);
+        Press({0, 0});
+        MoveTo({0, 5}, 1);
+        RunFor(2);
+        EXPECT_GT(head->Position().y, 2);
+        EXPECT_TRUE(Near(EndsOf(tool).second, head->Position(), 0.1f));
+
+        container->RemoveTarget(ragdoll);
+        RunFrames(3);
+        EXPECT_FALSE(tool);
+        Release();
+        container->RemoveAll();
+        RunFrames();
+    }
+}
+
 TEST_F(JoiningTools, WheelsBarsAndAnEngineMakeACartThatDrives) {
     const Ref<Entity> engine = PlaceFrozen(ItemsType::Engine, {-10, -2.4f});
     const Ref<Entity> rear = PlaceFrozen(ItemsType::Tire, {-11, -3.1f});
