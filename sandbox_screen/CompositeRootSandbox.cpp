@@ -95,7 +95,7 @@ HUDSandboxComponents CompositeRootSandbox::CollectHudComponents() {
         .ProgressService = ProgressService(),
         .Sound = _soundMaster,
         .MapScroller = Require(_inputRoot->ScrollerActive(), "ScrollerActive"),
-        .BombasticRagdollGame = _bombasticRagdollGame,
+        .BombasticRagdollGame = Require(_bombasticRagdollGame, "_bombasticRagdollGame"),
         .ShopRoot = {},
     };
 }

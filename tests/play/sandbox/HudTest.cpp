@@ -51,6 +51,14 @@ TEST_F(HudTest, AThingThatGoesInAnyStateTakesItsMenuAndHandlesAlongAndFreesTheCa
     }
 }
 
+TEST_F(HudTest, AnExplosiveLosesItsMenuWhenItGoesOff) {
+    Select(Spawn("Dynamite", {0, -3}, 1));
+    PressAction("Resize");
+    PressAction("Active", 6);
+    EXPECT_FALSE(OpenActionMenu());
+    EXPECT_FALSE(Shows("*/Resizer"));
+}
+
 TEST_F(HudTest, ARagdollCanBeDeletedByTheHeadItHasLost) {
     for (const float dyingSeconds : {0.1f, 4.f}) {
         const Ref<core::Entity> ragdoll = Spawn("Default", {0, -2.5f}, 1.5f);
