@@ -39,6 +39,7 @@ void RagdollPresenter::WatchPickUpZone() {
     zone->AddCallback(this, [this](Collider& other) { _autoPickUp->CheckForWeapon(other); });
     // Switched on only now, so that it notices what the ragdoll is put down on.
     zone->Object().SetActive(true);
+    _destructionSystem.Died.Add(zone, [zone] { zone->Object().SetActive(false); });
 }
 
 void RagdollPresenter::ConstructDriver(bool isFliped) {
