@@ -243,9 +243,10 @@ TEST_F(Syringe, ADeadlyOneSticksAndMakesLimpUntilAHealingOneRestores) {
     EXPECT_TRUE(IsHurt(patient));
 
     Launch(ItemsType::HealSyringe);
-    RunFor(6);
+    RunFor(2.5f);
+    EXPECT_FALSE(IsHurt(patient)) << "before the spent syringe drops, which may scratch";
+    RunFor(3);
     EXPECT_TRUE(Driver(patient).IsStanding());
-    EXPECT_FALSE(IsHurt(patient));
 }
 
 TEST_F(Syringe, ItFallsWhenItsTargetIsDeletedInMidFlight) {
