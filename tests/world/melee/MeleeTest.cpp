@@ -8,6 +8,7 @@
 #include "tests/support/WorldTest.h"
 #include "world/active_ragdoll/IRagdoll.h"
 #include "world/ragdolls/RagdollPart.h"
+#include "world/ragdolls/RagdollPresenter.h"
 #include "world/weapons/WeaponPresenter.h"
 
 namespace sandlark::world {
@@ -42,10 +43,9 @@ protected:
     }
     /// A hit shrinks a limb's collider.
     static bool IsHurt(Ref<Entity> ragdoll) {
-        const auto now = ragdoll->Object().GetComponentsInChildren<BoxCollider>();
-        const auto whole = Resources::LoadTemplate("RagdollPrefabs/" + ragdoll->Object().Name())
-                               ->GetComponentsInChildren<BoxCollider>();
-        return !std::ranges::equal(now, whole, {}, &BoxCollider::Size, &BoxCollider::Size);
+        const auto& limbs = ragdoll.As<RagdollPresenter>()->Destruction().AllParts();
+        const auto [worst, best] = std::ranges::minmax(limbs, {}, &PartState::Health);
+        return worst.Health() < best.Health();
     }
 
     static std::vector<ItemsType> Catalogue(bool outfits) {
