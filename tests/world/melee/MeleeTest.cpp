@@ -41,7 +41,6 @@ protected:
     static bool IsDead(Ref<Entity> ragdoll) {
         return Limb(ragdoll, "Hip").GetComponent<RagdollPart>()->Destruction()->IsDead();
     }
-    /// A hit shrinks a limb's collider.
     static bool IsHurt(Ref<Entity> ragdoll) {
         const auto& limbs = ragdoll.As<RagdollPresenter>()->Destruction().AllParts();
         const auto [worst, best] = std::ranges::minmax(limbs, {}, &PartState::Health);
