@@ -1,9 +1,11 @@
 #include "world/chemicals/ChemicalItem.h"
 
 #include "core/sound/ISoundMaster.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 #include "world/ragdolls/Destruction.h"
+#include "world/ragdolls/RagdollBody.h"
 #include "world/weapons/IWeapon.h"
 
 namespace sandlark::world {
@@ -33,6 +35,15 @@ void ChemicalItem::OnTriggerEnter(Collider& other) {
     _sound->Play(_soundType);
     _weapon->OnUsed();
     _activeCollider->SetEnabled(false);
+    if (const auto patient = other.Object().GetComponentInParent<RagdollBody>()) PassThrough(*patient);
+}
+
+// Or the barrel, which counts as a weapon, would wound whom it has just healed.
+void ChemicalItem::PassThrough(const IEntity& patient) {
+    const auto barrel = _rigidbody->Object().GetComponent<Collider>();
+    for (const Ref<SceneObject>& limb : patient.AllParts()) {
+        if (limb) Physics::IgnoreCollision(barrel, limb->GetComponent<Collider>());
+    }
 }
 
 void ChemicalItem::OnActive(std::function<void(bool)>) {
@@ -44,20 +55,21 @@ void ChemicalItem::OnActive(std::function<void(bool)>) {
 }
 
 Routine ChemicalItem::Fly(Ref<Collider> target) {
-    // A ragdoll may snatch it on the way.
-    const auto isFlying = [&] { return target && target->IsLive() && !_weapon->HasActiveted(); };
+    const auto isThere = [&] { return target && target->IsLive(); };
 
     _rigidbody->SetKinematic(true);
-    while (isFlying() && _activeCollider->Enabled()) {
+    while (isThere() && _activeCollider->Enabled()) {
         StepTowards(target->Object().Position());
         co_await NextFrame();
     }
-    if (isFlying()) {
+    if (isThere()) {
         _rigidbody->Object().SetParent(target->Object());
         co_await Seconds(StickTime);
-        if (!_weapon->HasActiveted()) _rigidbody->Object().SetParent(_origParent);
+        _rigidbody->Object().SetParent(_origParent);
     }
-    if (_rigidbody->IsKinematic()) _rigidbody->SetKinematic(false);
+    // One that was frozen on the way would thaw kinematic.
+    while (_rigidbody->Type() == BodyType::Static) co_await NextFrame();
+    _rigidbody->SetKinematic(false);
 }
 
 void ChemicalItem::StepTowards(Vec2 target) {

@@ -8,8 +8,9 @@
 #include "world/weapons/combat/EnemiesDetector.h"
 
 namespace sandlark::core {
+class IEntity;
 class ISoundMaster;
-}
+}  // namespace sandlark::core
 
 namespace sandlark::world {
 
@@ -38,6 +39,7 @@ private:
     virtual void Action(IRagdollPart& ragdoll, Collider& collider) = 0;
 
     void OnTriggerEnter(Collider& other) override;
+    void PassThrough(const core::IEntity& patient);
     Routine Fly(Ref<Collider> target);
     void StepTowards(Vec2 target);
 

@@ -76,7 +76,7 @@ public:
     virtual bool IsActivated() const = 0;
 };
 
-/// Whether a ragdoll may take it: it is placed, loose and not in use. False for none.
+/// Whether a ragdoll may take it: it is placed, loose, not in use and not flying by itself. False for none.
 bool IsTakeable(Ref<IWeapon> weapon);
 
 }  // namespace sandlark::world

@@ -84,8 +84,13 @@ bool Touches::WantsStay(SimShape& shape) {
     return std::ranges::any_of(shape.Listeners(), [](const auto& listener) { return listener.handlers->_wantsStay; });
 }
 
+// Triggers come first, so that a zone around something can catch a thing before it counts as a blow.
 void Touches::Deliver() {
-    for (const Call& call : _calls) Deliver(call);
+    for (const bool contacts : {false, true}) {
+        for (const Call& call : _calls) {
+            if (contacts == (call.kind == Kind::CollisionEnter || call.kind == Kind::CollisionExit)) Deliver(call);
+        }
+    }
     _calls.clear();
 }
 
@@ -102,11 +107,11 @@ void Touches::EndAllOf(const SimShape& shape) {
 }
 
 // Both sides hear of it even when the first switches its collider off, as a bullet does. A collider that an
-// earlier call has switched off is spent, and meets nothing more.
+// earlier call has switched off is spent, and meets nothing more; nor does a pair that it has had ignored.
 void Touches::Deliver(const Call& call) {
     if (!call.a || !call.b) return;
     const bool isExit = call.kind == Kind::CollisionExit || call.kind == Kind::TriggerExit;
-    if (!isExit && !(call.a->Owner().IsLive() && call.b->Owner().IsLive())) return;
+    if (!isExit && (!call.a->Owner().IsLive() || !call.b->Owner().IsLive() || call.a->Ignores(*call.b))) return;
     Tell(call);
     Tell({call.kind, call.b, call.a, call.point, -call.normal, call.velocityOfB, call.velocityOfA});
 }

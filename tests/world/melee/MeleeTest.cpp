@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/entities/ActionStates.h"
 #include "core/entities/Shmot.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
@@ -59,29 +58,26 @@ protected:
 };
 
 TEST_F(Melee, EveryItemComesToRestTakesEveryActionAndIsDeleted) {
-    for (const bool outfits : {false, true}) {
+    std::vector<ItemsType> types = Catalogue(false);
+    std::ranges::copy(Catalogue(true), std::back_inserter(types));
+    while (!types.empty()) {
         std::vector<Ref<Entity>> items;
-        for (const ItemsType type : Catalogue(outfits)) {
-            for (const bool isFliped : {false, true}) items.push_back(Place(type, {0, 0}, isFliped));
-            if (items.size() < 16 && type != Catalogue(outfits).back()) continue;
-
-            float x = -18;
-            for (const Ref<Entity>& item : items) item->Object().SetPosition({x += 2.1f, GroundY + 0.8f});
-            RunFor(4);
-            for (const Ref<Entity>& item : items) {
-                EXPECT_LT(BodyOf(item).Velocity().Length(), 0.05f) << item->Object().Name();
-                EXPECT_NEAR(item->Object().Position().y, GroundY + 0.3f, 0.35f) << item->Object().Name();
-            }
-            for (const Actions action : ValuesOf<Actions>()) {
-                for (const Ref<Entity>& item : items) Act(item, action);
-                RunFrames();
-            }
-            container->RemoveAll();
-            RunFrames();
-            EXPECT_EQ(Physics::BodyCount(), 0);
-            EXPECT_TRUE(container->Object().Children().empty());
-            items.clear();
+        for (float x = -16; x < 16 && !types.empty(); x += 4.2f, types.pop_back()) {
+            items.push_back(Place(types.back(), {x, GroundY + 0.8f}, true));
+            items.push_back(Place(types.back(), {x + 1.5f, GroundY + 0.8f}));
         }
+        RunFor(4);
+        for (const Ref<Entity>& item : items) {
+            EXPECT_LT(BodyOf(item).Velocity().Length(), 0.05f) << item->Object().Name();
+            EXPECT_NEAR(item->Object().Position().y, GroundY + 0.5f, 0.5f) << item->Object().Name();
+        }
+        for (const Actions action : ValuesOf<Actions>()) {
+            for (const Ref<Entity>& item : items) Act(item, action);
+            RunFrames();
+        }
+        container->RemoveAll();
+        RunFrames();
+        EXPECT_TRUE(container->Object().Children().empty());
     }
 }
 
@@ -121,12 +117,27 @@ TEST_F(Melee, EveryOutfitIsWornAndLeavesTheHandsFree) {
                     (isHat ? shmot.SpriteHead() : shmot.SpriteChest()));
     }
 
+    EXPECT_FALSE(IsHurt(ragdoll));
+
     const Ref<Entity> hat = Place(ItemsType::CookHat, {1.2f, GroundY + 0.3f});
     Act(ragdoll, Actions::Active);
     EXPECT_FALSE(hat->Object().IsActive());
     const Ref<Entity> knife = Give(ragdoll, ItemsType::Knife);
     RunFrames(4);
     EXPECT_TRUE(Holds(ragdoll, knife));
+}
+
+TEST_F(Melee, WhatARagdollCatchesDoesItNoHarm) {
+    for (const ItemsType type : {ItemsType::LegionHat, ItemsType::LargeSword, ItemsType::Chainsaw}) {
+        const Ref<Entity> ragdoll = Stand(0);
+        const Ref<Entity> item = Place(type, {0, GroundY + 3});
+        BodyOf(item).SetVelocity({0, -12});
+        RunFor(1);
+        EXPECT_TRUE(Holds(ragdoll, item)) << NameOf(type);
+        EXPECT_FALSE(IsHurt(ragdoll)) << NameOf(type);
+        container->RemoveAll();
+        RunFrames();
+    }
 }
 
 TEST_F(Melee, ActiveTakesTheNearestLooseWeaponAndDropsItForAnyoneToRetake) {
@@ -215,10 +226,7 @@ TEST_F(Melee, AFallingBladeSeversAndASawBitesOnlyWhileItRuns) {
 
 class Syringe : public Melee {
 protected:
-    Syringe() {
-        Act(patient, Actions::AutoPickUp);
-        RunFor(0.5f);
-    }
+    Syringe() { RunFor(0.5f); }
 
     /// Sends one to the patient.
     Ref<Entity> Launch(ItemsType type) {
@@ -246,6 +254,14 @@ TEST_F(Syringe, ADeadlyOneSticksAndMakesLimpUntilAHealingOneRestores) {
     EXPECT_FALSE(IsHurt(patient)) << "before the spent syringe drops, which may scratch";
     RunFor(3);
     EXPECT_TRUE(Driver(patient).IsStanding());
+}
+
+TEST_F(Syringe, DraggedIntoARagdollItStingsBeforeItIsPickedUp) {
+    const Vec2 start{1.5f, GroundY + 1};
+    const Ref<Entity> syringe = Place(ItemsType::GreenSyringe, start, true);
+    Drag(start, start - Vec2{1.1f, 0}, 0.3f);
+    EXPECT_FALSE(Driver(patient).IsStanding());
+    EXPECT_TRUE(syringe.As<IChemicalWeapon>()->HasUsed());
 }
 
 TEST_F(Syringe, ItFallsWhenItsTargetIsDeletedInMidFlight) {

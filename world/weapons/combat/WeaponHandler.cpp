@@ -82,8 +82,6 @@ void WeaponHandler::Reset() {
     if (weapon.As<SteelWeaponPresenter>()) {
         body->Object().SetMirrored(false);
         body->Object().SetLocalRotation(0);
-    } else if (body->IsKinematic()) {
-        body->SetKinematic(false);
     }
 }
 
