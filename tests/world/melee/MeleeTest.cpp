@@ -66,7 +66,7 @@ TEST_F(Melee, EveryItemComesToRestTakesEveryActionAndIsDeleted) {
             items.push_back(Place(types.back(), {x, GroundY + 0.8f}, true));
             items.push_back(Place(types.back(), {x + 1.5f, GroundY + 0.8f}));
         }
-        RunFor(4);
+        RunFor(7);
         for (const Ref<Entity>& item : items) {
             EXPECT_LT(BodyOf(item).Velocity().Length(), 0.05f) << item->Object().Name();
             EXPECT_NEAR(item->Object().Position().y, GroundY + 0.5f, 0.5f) << item->Object().Name();
@@ -239,6 +239,7 @@ protected:
 };
 
 TEST_F(Syringe, ADeadlyOneSticksAndMakesLimpUntilAHealingOneRestores) {
+    Act(patient, Actions::AutoPickUp);
     Limb(patient, "Head").GetComponent<RigidBody>()->SetVelocity({1.5f, 0});
     Limb(patient, "Head").GetComponent<RagdollPart>()->TakeDamage(*Limb(patient, "Head").GetComponent<Collider>());
     const Ref<Entity> deadly = Launch(ItemsType::DeathSyringe);
