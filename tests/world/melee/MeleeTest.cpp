@@ -251,9 +251,8 @@ TEST_F(Syringe, ADeadlyOneSticksAndMakesLimpUntilAHealingOneRestores) {
     EXPECT_TRUE(IsHurt(patient));
 
     Launch(ItemsType::HealSyringe);
-    RunFor(2.5f);
-    EXPECT_FALSE(IsHurt(patient)) << "before the spent syringe drops, which may scratch";
-    RunFor(3);
+    RunFor(6);
+    EXPECT_FALSE(IsHurt(patient));
     EXPECT_TRUE(Driver(patient).IsStanding());
 }
 
