@@ -30,6 +30,7 @@ public:
 
     void SetIgnoreCollision(core::ISetupOwnCollidersIgnore& collidersIgnore, std::span<const Ref<Collider>> others,
                             bool ignore) override;
+    const std::vector<Ref<Collider>>& LastColliders() const { return _lastColliders; }
 
 private:
     std::vector<Ref<Collider>> TogetherWith(std::span<const Ref<Collider>> others) const;

@@ -36,16 +36,18 @@ public:
 protected:
     /// Makes it takeable, with its hand joints off.
     void InitializeWeapon(std::unique_ptr<IFliper> weaponFliper);
+    /// Of the ragdoll that took it last.
+    const std::vector<Ref<Collider>>& HolderColliders() const { return _collisionIgnore.LastColliders(); }
 
     float _attackRadius = 0;
     bool _canRaise = true;
+    bool _hasActiveted = false;
 
 private:
     std::vector<Ref<HingeJoint>> _jointHandPoints;
 
     std::unique_ptr<IFliper> _weaponFliper;
     WeaponCollisionIgnore _collisionIgnore;
-    bool _hasActiveted = false;
 };
 
 }  // namespace sandlark::world
