@@ -35,6 +35,10 @@
 #include "world/ragdolls/ShmotSettings.h"
 #include "world/weapons/melee/DamageFactory.h"
 #include "world/weapons/melee/SteelWeaponPresenter.h"
+#include "world/weapons/firearms/FirearmPresenters.h"
+#include "world/weapons/firearms/Shooter.h"
+#include "world/weapons/firearms/projectiles/BulletPresenter.h"
+#include "world/weapons/firearms/projectiles/HitEffects.h"
 
 namespace sandlark::world {
 
@@ -102,6 +106,22 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ChemicalPresenter>();
     types.Add<HealChemical>();
     types.Add<DeathChemical>();
+    types.Add<FireWeaponPresenter>();
+    types.Add<AutoFireWeaponPresenter>();
+    types.Add<AutoFireHandWeapon>();
+    types.Add<AutoFireSpriteFliper>();
+    types.Add<Shooter>();
+    types.Add<GrenadeShooter>();
+    types.Add<WaveShooter>();
+    types.Add<CrossbowAnimator>();
+    types.Add<ShockWaveAnimator>();
+    types.Add<FractedBulletConfig>();
+    types.Add<BulletPresenter>();
+    types.Add<GrenadeBulletPresenter>();
+    types.Add<ExplosionTrigger>();
+    types.Add<BulletAnimator>();
+    types.Add<Bolt>();
+    types.Add<SpentBolt>();
 }
 
 }  // namespace sandlark::world

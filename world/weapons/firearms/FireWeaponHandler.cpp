@@ -9,9 +9,12 @@ using namespace core;
 
 void FireWeaponHandler::OnAction(Actions action, Ref<ISelectedEntity> entity, float radius) {
     switch (action) {
-        case Actions::AutoAim: return SetAutoAim(!States().AutoAim().IsEnabled());
-        case Actions::Rotate: return;
-        default: return ItemsActionHandler::OnAction(action, entity, radius);
+        case Actions::AutoAim:
+            return SetAutoAim(!States().AutoAim().IsEnabled());
+        case Actions::Rotate:
+            return;
+        default:
+            return ItemsActionHandler::OnAction(action, entity, radius);
     }
 }
 
