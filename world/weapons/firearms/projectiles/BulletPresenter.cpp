@@ -3,7 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
-#include "world/explosives/Explosion.h"
+#include "world/explosives/Grenade.h"
 #include "world/weapons/firearms/projectiles/HitEffects.h"
 
 namespace sandlark::world {
