@@ -1,5 +1,4 @@
 #include "core/entities/ActionStates.h"
-#include "engine/physics/Physics.h"
 #include "tests/world/firearms/FirearmTest.h"
 #include "world/items/Hook.h"
 #include "world/ragdolls/RagdollPart.h"
@@ -47,16 +46,123 @@ protected:
     }
 };
 
-TEST_F(GunfightTest, EveryGunIsHeldLevelInTheHandFacingEitherWay) {
-    for (const float facing : {1.f, -1.f}) {
-        std::vector<std::pair<Ref<Entity>, Ref<Firearm>>> gunmen;
-        for (const ItemsType type : Catalogue<FireWeaponPresenter>()) {
-            const Ref<Entity> ragdoll = Stand(-17 + 1.2f * gunmen.size(), facing < 0);
-            gunmen.emplace_back(ragdoll, Arm(ragdoll, type));
-            Physics::IgnoreCollisions(container->Object().GetComponentsInChildren<Collider>());
-            break;
+TEST_F(GunfightTest, EveryGunIsHeldLevelInTheHandAndFiredAtAnEnemyOnEitherSide) {
+    for (const ItemsType type : Catalogue<FireWeaponPresenter>()) {
+        for (const float facing : {1.f, -1.f}) {
+            const Ref<Entity> gunman = Stand(0, facing < 0);
+            const Ref<Firearm> gun = Arm(gunman, type);
+            const SceneObject& held = gun->Object();
+            SCOPED_TRACE(held.Name() + (facing < 0 ? " flipped" : ""));
+            RunFor(0.7f);
+            EXPECT_TRUE(Near(held.Position(), Limb(gunman, "Hand").Position(), 0.02f));
+            EXPECT_TRUE(Near(held.Right(), {facing, 0}, 0.06f));
+            EXPECT_GT(held.Up().y, 0.9f);
+
+            // It has to turn round for this one.
+            const Ref<Entity> enemy = Stand(-2.2f * facing);
+            Act(gunman, Actions::AutoAttack);
+            if (type != ShockWaveGun) {
+                const Ref<BulletPresenter> bullet = AwaitShot(1);
+                ASSERT_TRUE(bullet);
+                EXPECT_LT(Miss(bullet->Object().Position(), VelocityOf(bullet), enemy), 20);
+            }
+            RunFor(0.5f);
+            EXPECT_GT(held.Up().y, 0.8f);
+            EXPECT_FALSE(IsDead(gunman));
+            container->RemoveAll();
+            RunFrames();
         }
     }
+}
+
+TEST_F(GunfightTest, TwoGunmenCloseInAndOneDiesAfterSeveralHits) {
+    const int emptyWorld = ObjectCount();
+    const Ref<Entity> soldier = Stand(-3, true, RagdollType::Soldier);
+    const Ref<Entity> cop = Stand(3, false, RagdollType::Cop);
+    Arm(cop, Pistol);
+    for (const Ref<Entity>& gunman : {soldier, cop}) Act(gunman, Actions::AutoAttack, 20);
+
+    ASSERT_TRUE(RunUntil(25, [&] { return IsDead(soldier) || IsDead(cop); }));
+    EXPECT_GE(TimesPlayed(SoundType::Hit), 3);
+    EXPECT_NEAR(Limb(cop, "Hip").Position().x - Limb(soldier, "Hip").Position().x, 2.4f, 0.5f);
+    RunFor(1);
+    EXPECT_FALSE(AwaitShot(1.5f));
+
+    container->RemoveAll();
+    RunFor(2);
+    EXPECT_EQ(ObjectCount(), emptyWorld);
+}
+
+TEST_F(GunfightTest, RoundsPassThroughTheHolderUntilItDropsTheGun) {
+    const Ref<Entity> gunman = Stand(0);
+    const Ref<Firearm> gun = Arm(gunman, Pistol);
+    RunFor(0.5f);
+    // Its rounds now start behind the holder's back.
+    gun->Object().Find("Muzzle")->SetLocalPosition({-1, 0.1f});
+    Act(gun, Actions::Active);
+    RunFor(1);
+    EXPECT_EQ(TimesPlayed(SoundType::Hit), 0);
+
+    Act(gunman, Actions::AutoPickUp);
+    Act(gunman, Actions::Active);
+    Act(gun, Actions::Freeze);
+    Act(gun, Actions::Active);
+    RunFor(0.5f);
+    EXPECT_GT(TimesPlayed(SoundType::Hit), 0);
+}
+
+TEST_F(GunfightTest, ALyingGunAimsWithoutFiringAndIsUnpinnedWhenTakenOrDeleted) {
+    for (const bool isFliped : {false, true}) {
+        for (const float side : {3.f, -3.f}) {
+            SCOPED_TRACE(testing::Message() << "flipped " << isFliped << ", enemy at " << side);
+            const Ref<Entity> gun = Place(AK47, {0, GroundY + 0.3f}, isFliped);
+            const Ref<Entity> enemy = Stand(side);
+            RunFor(0.5f);
+            Act(gun, Actions::AutoAim);
+            EXPECT_FALSE(AwaitShot(3));
+            EXPECT_LT(Miss(gun->Object().Position(), gun->Object().Right(), enemy), 8);
+            container->RemoveAll();
+            RunFrames();
+            EXPECT_TRUE(Live<Hook>().empty());
+        }
+    }
+
+    const Ref<Entity> gun = Place(Pistol, {0, GroundY + 0.3f});
+    Act(gun, Actions::AutoAim);
+    Act(Stand(1.5f), Actions::Active);
+    RunFor(1);
+    EXPECT_TRUE(Live<Hook>().empty());
+    EXPECT_FALSE(gun->ActionStates()->AutoAim().IsEnabled());
+    EXPECT_GT(gun->Object().Position().x, 1.5f);
+}
+
+TEST_F(GunfightTest, ATurretFiresAtWhoeverIsCloseAndSearchesAgainWhenTheyAreDeleted) {
+    for (const ItemsType type : Catalogue<AutoFireWeaponPresenter>()) {
+        for (const float facing : {1.f, -1.f}) {
+            const Ref<Entity> turret = Place(type, {0, GroundY + (type == HangingTurret ? 2.5f : 0.4f)}, facing < 0);
+            const SceneObject& barrel = *turret->Object().Find("Mount/Gun");
+            SCOPED_TRACE(turret->Object().Name() + (facing < 0 ? " flipped" : ""));
+
+            const Ref<Entity> far = Stand(4 * facing);
+            EXPECT_FALSE(AwaitShot(1.4f));
+            EXPECT_LT(Miss(barrel.Position(), barrel.Right(), far), 6);
+            container->RemoveTarget(far);
+            RunFor(0.5f);
+
+            const Ref<Entity> near = Stand(2 * facing);
+            const Ref<BulletPresenter> bullet = AwaitShot(2);
+            ASSERT_TRUE(bullet);
+            EXPECT_LT(Miss(barrel.Position(), VelocityOf(bullet), near), 10);
+            container->RemoveAll();
+            RunFrames();
+        }
+    }
+}
+
+TEST_F(GunfightTest, ATurretHoldsItsFireAtWhoeverIsBehindIt) {
+    Place(BigMachineGun, {0, GroundY + 0.4f});
+    Stand(-2);
+    EXPECT_FALSE(AwaitShot(3));
 }
 
 }  // namespace
