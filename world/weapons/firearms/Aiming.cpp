@@ -65,7 +65,7 @@ Routine Aimer::Cycle() {
 
         const Vec2 line = target.Collider->Object().Position() - _parent->Position();
         _lookAt = _gun.host.StartCoroutine(LookAlong(line.Angle()));
-        const Routine tracking = Track(line.Length());
+        const Routine tracking = Track(line);
         co_await tracking;
     }
 }
@@ -84,7 +84,9 @@ bool Aimer::IsInUse() const {
     return _gun.weaponSelf.HasActiveted();
 }
 
-Routine AutoAim::Track(float) {
+Routine AutoAim::Track(Vec2 line) {
+    // Swinging over to an enemy behind it would drive its stock into the ground, and leave it upside down.
+    if (line.x * _parent->WorldPose().scale.x < 0) _parent->SetMirrored(!_parent->Mirrored());
     co_await Seconds(Delay);
 }
 
@@ -99,10 +101,10 @@ AutoFire::AutoFire(Gun gun, Ref<SceneObject> parent, const Mount& mount)
       _minShootAngle(mount.minShootAngle),
       _maxShootAngle(mount.maxShootAngle) {}
 
-Routine AutoFire::Track(float distance) {
+Routine AutoFire::Track(Vec2 line) {
     co_await Seconds(Delay);
     const float angle = WrapAngle(_parent->LocalRotation());
-    if (distance <= FireDistance && angle > _minShootAngle && angle < _maxShootAngle) _gun.shooter->Shoot();
+    if (line.Length() <= FireDistance && angle > _minShootAngle && angle < _maxShootAngle) _gun.shooter->Shoot();
     co_await Seconds(Delay);
 }
 

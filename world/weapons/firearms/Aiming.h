@@ -75,8 +75,8 @@ protected:
     const Ref<SceneObject> _parent;
 
 private:
-    /// What it does while it turns to an enemy that is so far away.
-    virtual Routine Track(float distance) = 0;
+    /// What it does while it turns to the enemy at the end of that line.
+    virtual Routine Track(Vec2 line) = 0;
     /// After each frame's turn.
     virtual void OnTurned() {}
 
@@ -97,7 +97,7 @@ public:
     AutoAim(Gun gun, Ref<SceneObject> parent) : Aimer(gun, parent, Pinned::WhileAiming) {}
 
 private:
-    Routine Track(float distance) override;
+    Routine Track(Vec2 line) override;
 };
 
 /// Where a turret would turn its picture over as it swings past the vertical. No turret needs that.
@@ -137,7 +137,7 @@ public:
     AutoFire(Gun gun, Ref<SceneObject> parent, const Mount& mount);
 
 private:
-    Routine Track(float distance) override;
+    Routine Track(Vec2 line) override;
     void OnTurned() override;
 
     Ref<AutoFireSpriteFliper> _fliper;
