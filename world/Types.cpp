@@ -33,12 +33,12 @@
 #include "world/ragdolls/RagdollPart.h"
 #include "world/ragdolls/RagdollPresenter.h"
 #include "world/ragdolls/ShmotSettings.h"
-#include "world/weapons/melee/DamageFactory.h"
-#include "world/weapons/melee/SteelWeaponPresenter.h"
 #include "world/weapons/firearms/FirearmPresenters.h"
 #include "world/weapons/firearms/Shooter.h"
 #include "world/weapons/firearms/projectiles/BulletPresenter.h"
 #include "world/weapons/firearms/projectiles/HitEffects.h"
+#include "world/weapons/melee/DamageFactory.h"
+#include "world/weapons/melee/SteelWeaponPresenter.h"
 
 namespace sandlark::world {
 

@@ -80,6 +80,16 @@ public:
     virtual Ref<IDestructionSystem> DestructionSystem() const = 0;
 };
 
+/// Something so light and fast that its speed after an impact is a matter of luck: next to none after a square hit,
+/// and nearly all after a graze. It wounds by its speed on arrival instead.
+class IProjectile {
+public:
+    virtual ~IProjectile() = default;
+
+    /// The share of that speed which counts.
+    virtual float Bite() const = 0;
+};
+
 /// Something that wounds while it runs, however slowly it touches a limb.
 class IForceDamage {
 public:

@@ -15,6 +15,12 @@ void Play(const std::vector<Ref<ParticleEffect>>& effects) {
     for (const Ref<ParticleEffect>& effect : effects) effect->Play();
 }
 
+Vec2 StrikingVelocity(const CollidedData& hit) {
+    if (!hit.OtherBody) return {};
+    const auto projectile = hit.OtherBody->Object().GetComponent<IProjectile>();
+    return projectile ? hit.Collision.otherVelocity * projectile->Bite() : hit.OtherBody->Velocity();
+}
+
 }  // namespace
 
 void RagdollDestructionConfig::Describe(Fields& fields) {
@@ -79,7 +85,7 @@ void DestructionSystem::OnDeathAction(Collider& collider) {
 }
 
 float DestructionSystem::DamageOf(const CollidedData& hit, bool isForced) const {
-    const Vec2 other = hit.OtherBody ? hit.OtherBody->Velocity() : Vec2();
+    const Vec2 other = StrikingVelocity(hit);
     Vec2 self = hit.PartBody->Velocity();
     if (isForced && hit.Collision.otherCollider) {
         if (const auto saw = hit.Collision.otherCollider->Object().GetComponent<IForceDamage>()) {

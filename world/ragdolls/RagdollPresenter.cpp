@@ -28,6 +28,12 @@ void RagdollPresenter::Construct(Ref<ISoundMaster> sound, bool isFliped) {
     _hasConstructed = true;
 }
 
+void RagdollPresenter::Destroy() {
+    // It is on no register, and may be in another ragdoll's hands by now.
+    if (_autoFireWeaponPresenter) _autoFireWeaponPresenter->Destroy();
+    RagdollBody::Destroy();
+}
+
 void RagdollPresenter::OnAction(Actions action, Ref<ISelectedEntity> entity, float radius) {
     _ragdollActionHandler.value().OnAction(action, entity, radius);
 }

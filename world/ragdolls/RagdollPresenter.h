@@ -13,6 +13,7 @@ class RagdollPresenter final : public RagdollBody, public core::IRagdollAction {
 public:
     void Describe(Fields& fields) override;
     void Construct(Ref<core::ISoundMaster> sound, bool isFliped) override;
+    void Destroy() override;
     void OnAction(core::Actions action, Ref<core::ISelectedEntity> entity, float radius) override;
 
     /// The objects that its own weapon must not wound.

@@ -93,6 +93,46 @@ TEST_F(GunfightTest, TwoGunmenCloseInAndOneDiesAfterSeveralHits) {
     EXPECT_EQ(ObjectCount(), emptyWorld);
 }
 
+TEST_F(GunfightTest, ABuiltInGunGoesWithItsRagdollWhoeverHoldsIt) {
+    const Ref<Entity> soldier = Stand(0, false, RagdollType::Soldier);
+    const Ref<Entity> thief = Stand(1.8f);
+    const auto gun = soldier->Object().GetComponentInChildren<Firearm>();
+    Act(soldier, Actions::Active);
+    Act(thief, Actions::Active);
+    RunFor(0.5f);
+    ASSERT_TRUE(gun->Object().IsWithin(thief->Object()));
+    container->RemoveTarget(soldier);
+    RunFrames();
+    EXPECT_FALSE(gun);
+    Arm(thief, Pistol);
+}
+
+TEST_F(GunfightTest, ARoundWoundsAlikeWhetherItHitsSquarelyOrGrazes) {
+    for (const float height : {0.f, 0.19f}) {
+        const Ref<Entity> target = Stand(2);
+        RunFor(0.5f);
+        const Ref<Entity> gun = Mount(Pistol, {0, 0});
+        const Vec2 head = Limb(target, "Head").Position();
+        gun->Object().SetPosition(head + Vec2{-2, height} - gun->Object().Find("Muzzle")->LocalPosition());
+        const int hitsBefore = TimesPlayed(SoundType::Hit);
+        Act(gun, Actions::Active);
+        RunFor(0.5f);
+        EXPECT_EQ(TimesPlayed(SoundType::Hit), hitsBefore + 1) << height;
+        EXPECT_FALSE(IsDead(target)) << height;
+        container->RemoveAll();
+    }
+}
+
+TEST_F(GunfightTest, AGrenadierKillsWithoutBlowingHimselfUp) {
+    const Ref<Entity> gunman = Stand(0);
+    const Ref<Entity> enemy = Stand(4);
+    Arm(gunman, GrenadeLauncher);
+    Act(gunman, Actions::AutoAttack, 30);
+    EXPECT_TRUE(RunUntil(25, [&] { return IsDead(enemy); }));
+    RunFor(1);
+    EXPECT_FALSE(IsDead(gunman));
+}
+
 TEST_F(GunfightTest, RoundsPassThroughTheHolderUntilItDropsTheGun) {
     const Ref<Entity> gunman = Stand(0);
     const Ref<Firearm> gun = Arm(gunman, Pistol);
@@ -115,12 +155,12 @@ TEST_F(GunfightTest, ALyingGunAimsWithoutFiringAndIsUnpinnedWhenTakenOrDeleted) 
     for (const bool isFliped : {false, true}) {
         for (const float side : {3.f, -3.f}) {
             SCOPED_TRACE(testing::Message() << "flipped " << isFliped << ", enemy at " << side);
-            const Ref<Entity> gun = Place(AK47, {0, GroundY + 0.3f}, isFliped);
+            const Ref<Entity> gun = Place(ShotGun, {0, GroundY + 0.3f}, isFliped);
             const Ref<Entity> enemy = Stand(side);
             RunFor(0.5f);
             Act(gun, Actions::AutoAim);
             EXPECT_FALSE(AwaitShot(3));
-            EXPECT_LT(Miss(gun->Object().Position(), gun->Object().Right(), enemy), 8);
+            EXPECT_LT(Miss(gun->Object().Position(), gun->Object().Right(), enemy), 7);
             container->RemoveAll();
             RunFrames();
             EXPECT_TRUE(Live<Hook>().empty());

@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "world/items/DragItem.h"
 #include "world/items/Hook.h"
+#include "world/placement/Enclosure.h"
 #include "world/weapons/IWeapon.h"
 #include "world/weapons/firearms/Shooter.h"
 
@@ -19,6 +20,8 @@ constexpr float LowestOffset = -0.25f;
 constexpr float HighestOffset = 0.4f;
 /// The share of the way to its target that a gun turns in a frame.
 constexpr float TurnShare = 0.1f;
+/// Above the ground, whose contact would otherwise turn an aiming gun back.
+constexpr Vec2 Clearance{0, 0.025f};
 
 }  // namespace
 
@@ -88,6 +91,14 @@ Routine AutoAim::Track(Vec2 line) {
     // Swinging over to an enemy behind it would drive its stock into the ground, and leave it upside down.
     if (line.x * _parent->WorldPose().scale.x < 0) _parent->SetMirrored(!_parent->Mirrored());
     co_await Seconds(Delay);
+}
+
+void AutoAim::OnTurned() {
+    // As it tilts it props itself up on what it lies on, and the hook goes along.
+    _parent->SetPosition(_parent->Position() - Clearance);
+    Enclosure::MoveInside(*_parent);
+    _parent->SetPosition(_parent->Position() + Clearance);
+    _hookObj->Object().SetPosition(_parent->Position());
 }
 
 void AutoFireSpriteFliper::Describe(Fields& fields) {

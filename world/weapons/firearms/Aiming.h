@@ -73,12 +73,13 @@ protected:
 
     const Gun _gun;
     const Ref<SceneObject> _parent;
+    Ref<Hook> _hookObj;
 
 private:
     /// What it does while it turns to the enemy at the end of that line.
     virtual Routine Track(Vec2 line) = 0;
     /// After each frame's turn.
-    virtual void OnTurned() {}
+    virtual void OnTurned() = 0;
 
     Routine Cycle();
     Routine LookAlong(float degrees);
@@ -88,7 +89,6 @@ private:
     const std::vector<Ref<SceneObject>> _transformsToIgnore;
     Coroutine _aiming;
     Coroutine _lookAt;
-    Ref<Hook> _hookObj;
 };
 
 /// Pins a hand gun where it lies and turns it to the nearest enemy. It never fires.
@@ -98,6 +98,7 @@ public:
 
 private:
     Routine Track(Vec2 line) override;
+    void OnTurned() override;
 };
 
 /// Where a turret would turn its picture over as it swings past the vertical. No turret needs that.

@@ -17,7 +17,7 @@ constexpr float PushShare = 1.f / 3;
 }  // namespace
 
 void Projectile::Describe(Fields& fields) {
-    FIELDS(_config, _rigidbody, _selfCollider);
+    FIELDS(_config, _rigidbody, _selfCollider, _bite);
 }
 
 void Projectile::Construct(Ref<SceneObject> container, Ref<SceneObject> entityParent) {

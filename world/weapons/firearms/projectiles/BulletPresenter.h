@@ -11,7 +11,7 @@ class Explosion;
 class IBulletFactory;
 
 /// A pooled object that flies until its first contact, runs its hit effects, and is idle again.
-class Projectile : public Component, public IPhysicsListener {
+class Projectile : public Component, public IPhysicsListener, public IProjectile {
 public:
     /// Seconds after which one that has met nothing goes back all the same.
     static constexpr float MaxFlightTime = 8;
@@ -22,6 +22,7 @@ public:
 
     IBullet& Bullet() { return _bullet.value(); }
     Ref<Collider> SelfCollider() const { return _selfCollider; }
+    float Bite() const final { return _bite; }
     /// It ignores these colliders, in place of those given before.
     void PassThrough(const std::vector<Ref<Collider>>& colliders);
 
@@ -39,14 +40,14 @@ private:
 
     std::shared_ptr<BulletConfig> _config;
     Ref<Collider> _selfCollider;
+    float _bite = 0;
 
     std::optional<world::Bullet> _bullet;
     std::vector<Ref<Collider>> _passedThrough;
     float _flightTime = 0;
 };
 
-/// A projectile that marks and pushes the limb that it hits, and may blow up. The limb itself reckons the damage,
-/// from the projectile's speed.
+/// A projectile that marks and pushes the limb that it hits, and may blow up. The limb itself reckons the damage.
 class BulletPresenter final : public Projectile {
 public:
     void Describe(Fields& fields) override;

@@ -42,6 +42,8 @@ void Bolt::CreateCopy(Collider& other) {
 }
 
 void Bolt::OnCreated(Collider& other) {
+    // It has done its damage, and must not wound the same limb again.
+    Object().SetLayer(Layers::Index("Debris"));
     if (IsJointed(other)) {
         _selfRigidbody->SetGravityScale(1);
         _selfRigidbody->SetFreezeRotation(false);
