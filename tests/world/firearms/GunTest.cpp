@@ -171,6 +171,7 @@ TEST_F(GunTest, BlastsAndWavesThrowWhatIsAheadAndSpareWhatIsBehind) {
         container->RemoveAll();
         RunFor(3);
     }
+    EXPECT_EQ(TimesPlayed(SoundType::Explosion), 2);
 }
 
 TEST_F(GunTest, AHangingTurretStaysUpWhateverItsMenuSays) {

@@ -73,6 +73,7 @@ void Shooter::PushBack() {
 }
 
 void Shooter::LauchBullet(BulletPresenter& bullet, int count) {
+    bullet.SetSound(_sound);
     bullet.PassThrough(_spared);
     bullet.Bullet().Launch(_shootPoint->Position(), _shootDirection->Position(), count);
 }

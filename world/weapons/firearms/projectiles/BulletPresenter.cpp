@@ -1,5 +1,6 @@
 #include "world/weapons/firearms/projectiles/BulletPresenter.h"
 
+#include "core/sound/ISoundMaster.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
@@ -56,7 +57,9 @@ void BulletPresenter::OnHit(const Collision& collision) {
         if (limb->Destruction() && (limb->NotDamaged() || limb->Destruction()->IsDead())) return;
         Wound(*limb, collision);
     }
-    if (_explosion) Instantiate(_explosion, collision.point)->ForceDetonation();
+    if (!_explosion) return;
+    Instantiate(_explosion, collision.point)->ForceDetonation();
+    if (_sound) _sound->Play(core::SoundType::Explosion);
 }
 
 void BulletPresenter::Wound(const IRagdollCollisionDetector& limb, const Collision& collision) {

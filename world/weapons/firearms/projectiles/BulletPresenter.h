@@ -5,6 +5,10 @@
 #include "world/ragdolls/SpriteDamage.h"
 #include "world/weapons/firearms/projectiles/Bullet.h"
 
+namespace sandlark::core {
+class ISoundMaster;
+}
+
 namespace sandlark::world {
 
 class Explosion;
@@ -52,6 +56,9 @@ class BulletPresenter final : public Projectile {
 public:
     void Describe(Fields& fields) override;
 
+    /// For its blast, which has no sound player of its own.
+    void SetSound(Ref<core::ISoundMaster> sound) { _sound = sound; }
+
 private:
     void OnCreate() override { _spriteDamage.Construct(*this); }
     void OnHit(const Collision& collision) override;
@@ -63,6 +70,8 @@ private:
     float _powerSpriteDamage = 0;
     /// The push for each unit of its speed.
     float _damage = 0;
+
+    Ref<core::ISoundMaster> _sound;
 };
 
 /// A projectile that does nothing to what it hits.
