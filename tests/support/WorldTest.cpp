@@ -12,6 +12,7 @@
 #include "world/placement/AssetsProvider.h"
 #include "world/placement/DragAndDropEntity.h"
 #include "world/placement/ObjectInteractionHandler.h"
+#include "world/ragdolls/RagdollPart.h"
 
 namespace sandlark::world {
 
@@ -73,6 +74,23 @@ Ref<Entity> WorldTest::Place(RagdollType type, Vec2 position, bool isFliped) {
 
 void WorldTest::Act(Ref<Entity> entity, Actions action, float radius) {
     entity.Cast<IAction>()->OnAction(action, entity, radius);
+}
+
+Ref<Entity> WorldTest::Stand(float x, bool facesLeft, RagdollType type) {
+    return Place(type, {x, GroundY + 0.85f}, facesLeft);
+}
+
+SceneObject& WorldTest::Limb(Ref<Entity> ragdoll, const std::string& path) {
+    return *ragdoll->Object().Find("Body/" + path);
+}
+
+bool WorldTest::IsDead(Ref<Entity> ragdoll) {
+    return Limb(ragdoll, "Hip").GetComponent<RagdollPart>()->Destruction()->IsDead();
+}
+
+bool WorldTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (int frame = 0; frame < seconds * 60 && !condition(); ++frame) RunFrames();
+    return condition();
 }
 
 void WorldTest::Press(Vec2 point) {

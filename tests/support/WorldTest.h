@@ -27,6 +27,14 @@ protected:
     static void Act(Ref<core::Entity> entity, core::Actions action, float radius = 5);
     static RigidBody& BodyOf(Ref<core::Entity> entity) { return *entity->Object().GetComponent<RigidBody>(); }
 
+    /// A ragdoll on the ground.
+    Ref<core::Entity> Stand(float x, bool facesLeft = false, core::RagdollType type = core::RagdollType::Default);
+    /// By its path in the rig: "Chest", "FrontArm/Hand".
+    static SceneObject& Limb(Ref<core::Entity> ragdoll, const std::string& path);
+    static bool IsDead(Ref<core::Entity> ragdoll);
+    /// Gives whether it came true in time.
+    bool RunUntil(const std::function<bool()>& condition, float seconds);
+
     /// The mouse; each takes a frame at least.
     void Press(Vec2 point);
     void MoveTo(Vec2 point, float seconds = 0);

@@ -1,7 +1,6 @@
 #include "core/entities/ActionStates.h"
 #include "tests/world/firearms/FirearmTest.h"
 #include "world/items/Hook.h"
-#include "world/ragdolls/RagdollPart.h"
 
 namespace sandlark::world {
 namespace {
@@ -11,10 +10,6 @@ using enum ItemsType;
 
 class GunfightTest : public FirearmTest {
 protected:
-    Ref<Entity> Stand(float x, bool isFliped = false, RagdollType type = RagdollType::Default) {
-        return Place(type, {x, GroundY + 0.85f}, isFliped);
-    }
-
     /// Gives the ragdoll a new gun.
     Ref<Firearm> Arm(Ref<Entity> ragdoll, ItemsType type) {
         const auto gun = Place(type, Limb(ragdoll, "Chest").Position() + Vec2{0, 2}).Cast<Firearm>();
@@ -23,26 +18,9 @@ protected:
         return gun;
     }
 
-    static SceneObject& Limb(Ref<Entity> ragdoll, std::string_view name) {
-        for (const Ref<SceneObject>& limb : ragdoll->AllParts()) {
-            if (limb->Name() == name) return *limb;
-        }
-        throw ArgumentError(std::string(name));
-    }
-
-    static bool IsDead(Ref<Entity> ragdoll) {
-        return ragdoll->Object().GetComponentInChildren<RagdollPart>()->Destruction()->IsDead();
-    }
-
     /// Degrees by which a line of fire misses the ragdoll's trunk.
     static float Miss(Vec2 start, Vec2 direction, Ref<Entity> ragdoll) {
         return std::abs(DeltaAngle(direction.Angle(), (Limb(ragdoll, "Abdomen").Position() - start).Angle()));
-    }
-
-    template <class Done>
-    bool RunUntil(float seconds, Done done) {
-        for (int frame = 0; frame < seconds * 60 && !done(); ++frame) RunFrames();
-        return done();
     }
 };
 
@@ -54,7 +32,7 @@ TEST_F(GunfightTest, EveryGunIsHeldLevelInTheHandAndFiredAtAnEnemyOnEitherSide) 
             const SceneObject& held = gun->Object();
             SCOPED_TRACE(held.Name() + (facing < 0 ? " flipped" : ""));
             RunFor(0.7f);
-            EXPECT_TRUE(Near(held.Position(), Limb(gunman, "Hand").Position(), 0.02f));
+            EXPECT_TRUE(Near(held.Position(), Limb(gunman, "FrontArm/Hand").Position(), 0.02f));
             EXPECT_TRUE(Near(held.Right(), {facing, 0}, 0.06f));
             EXPECT_GT(held.Up().y, 0.9f);
 
@@ -82,7 +60,7 @@ TEST_F(GunfightTest, TwoGunmenCloseInAndOneDiesAfterSeveralHits) {
     Arm(cop, Pistol);
     for (const Ref<Entity>& gunman : {soldier, cop}) Act(gunman, Actions::AutoAttack, 20);
 
-    ASSERT_TRUE(RunUntil(25, [&] { return IsDead(soldier) || IsDead(cop); }));
+    ASSERT_TRUE(RunUntil([&] { return IsDead(soldier) || IsDead(cop); }, 25));
     EXPECT_GE(TimesPlayed(SoundType::Hit), 3);
     EXPECT_NEAR(Limb(cop, "Hip").Position().x - Limb(soldier, "Hip").Position().x, 2.4f, 0.5f);
     RunFor(1);
@@ -128,7 +106,7 @@ TEST_F(GunfightTest, AGrenadierKillsWithoutBlowingHimselfUp) {
     const Ref<Entity> enemy = Stand(4);
     Arm(gunman, GrenadeLauncher);
     Act(gunman, Actions::AutoAttack, 30);
-    EXPECT_TRUE(RunUntil(25, [&] { return IsDead(enemy); }));
+    EXPECT_TRUE(RunUntil([&] { return IsDead(enemy); }, 25));
     RunFor(1);
     EXPECT_FALSE(IsDead(gunman));
 }

@@ -17,29 +17,13 @@ using namespace core;
 
 class Melee : public WorldTest {
 protected:
-    Ref<Entity> Stand(float x, bool facesLeft = false, RagdollType type = RagdollType::Default) {
-        return Place(type, {x, GroundY + 0.85f}, facesLeft);
-    }
-
     /// Puts it down where that ragdoll picks it up.
     Ref<Entity> Give(Ref<Entity> ragdoll, ItemsType type) {
         return Place(type, {Limb(ragdoll, "Hip").Position().x, GroundY + 0.45f});
     }
 
-    /// Gives whether it came true in time.
-    bool RunUntil(const std::function<bool()>& condition, float seconds) {
-        for (int frame = 0; frame < seconds * 60 && !condition(); ++frame) RunFrames();
-        return condition();
-    }
-
-    static SceneObject& Limb(Ref<Entity> ragdoll, const std::string& path) {
-        return *ragdoll->Object().Find("Body/" + path);
-    }
     static IRagdoll& Driver(Ref<Entity> ragdoll) { return *ragdoll->Object().GetComponent<IRagdoll>(); }
     static bool Holds(Ref<Entity> ragdoll, Ref<Entity> item) { return item->Object().IsWithin(ragdoll->Object()); }
-    static bool IsDead(Ref<Entity> ragdoll) {
-        return Limb(ragdoll, "Hip").GetComponent<RagdollPart>()->Destruction()->IsDead();
-    }
     static bool IsHurt(Ref<Entity> ragdoll) {
         const auto& limbs = ragdoll.As<RagdollPresenter>()->Destruction().AllParts();
         const auto [worst, best] = std::ranges::minmax(limbs, {}, &PartState::Health);
