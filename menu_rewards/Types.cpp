@@ -4,6 +4,7 @@
 #include "menu_rewards/ads/AdsPresenter.h"
 #include "menu_rewards/ads/MiniGameAdsPresenter.h"
 #include "menu_rewards/main_menu/BalanceView.h"
+#include "menu_rewards/main_menu/GroupCompanion.h"
 #include "menu_rewards/main_menu/MainMenuPresenter.h"
 #include "menu_rewards/main_menu/ModeCard.h"
 #include "menu_rewards/roulette/RewardRoulette.h"
@@ -22,6 +23,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<MiniGameAdsPresenter>();
     types.Add<MainMenuPresenter>();
     types.Add<BalanceView>();
+    types.Add<GroupCompanion>();
     types.Add<ModeCard>();
     types.Add<RewardRoulette>();
     types.Add<RewardRouletteTimer>();
