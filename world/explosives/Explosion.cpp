@@ -5,6 +5,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "world/active_ragdoll/IRagdoll.h"
 #include "world/explosives/ForceDetonator.h"
 #include "world/ragdolls/RagdollPart.h"
 
@@ -106,6 +107,10 @@ void Explosion::Strike(RigidBody& target) const {
     const float woundForce = _explosionConfig->WoundForce.value_or(force);
     const Vec2 away = (target.Position() - Object().Position()).Normalized();
     const SceneObject& object = target.Object();
+
+    // A ragdoll on its feet holds its limbs in place, whatever pushes them.
+    const Ref<IRagdoll> ragdoll = object.GetComponentInParent<IRagdoll>();
+    if (ragdoll && ragdoll->IsStanding() && target.Type() == BodyType::Dynamic) ragdoll->Fall();
 
     // A limb is hurt by the speed that it has when it is told.
     target.AddImpulse(away * woundForce);

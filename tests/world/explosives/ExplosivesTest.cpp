@@ -2,6 +2,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "tests/support/WorldTest.h"
+#include "world/active_ragdoll/IRagdoll.h"
 #include "world/explosives/Explosion.h"
 #include "world/ragdolls/RagdollPart.h"
 
@@ -136,6 +137,14 @@ TEST_F(ExplosivesTest, ABlastPushesAllInItsScaledReachAlikeAndSkipsTheDeleted) {
     EXPECT_LT(BodyOf(near).Velocity().x, 0);
     EXPECT_TRUE(Near(BodyOf(far).Velocity(), -BodyOf(near).Velocity()));
     EXPECT_EQ(BodyOf(beyond).Velocity(), Vec2());
+}
+
+TEST_F(ExplosivesTest, AGrenadeThrowsARagdollWhichGetsUpAgain) {
+    const Ref<Entity> ragdoll = Place(RagdollType::Default, {1, GroundY + 0.9f});
+    Place(Granade, {0, -3.3f});
+    RunFor(8);
+    EXPECT_GT(ragdoll->MovingPart()->Position().x, 3);
+    EXPECT_TRUE(ragdoll->Object().GetComponent<IRagdoll>()->IsStanding());
 }
 
 TEST_F(ExplosivesTest, BigBlastsKillAndShatterButNothingLeavesTheWorld) {
