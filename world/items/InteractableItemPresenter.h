@@ -19,6 +19,7 @@ public:
 
     void Construct(Ref<core::ISoundMaster> sound, bool isFliped) override;
     void OnAction(core::Actions action, Ref<core::ISelectedEntity> entity, float radius) override;
+    bool HasUse() const override { return true; }
 
 private:
     bool _oneActivation = false;

@@ -38,7 +38,7 @@ public:
     void OnAction(core::Actions action, Ref<core::ISelectedEntity> entity, float radius) override;
 
     /// Whether activating it does anything.
-    bool HasUse() const { return static_cast<bool>(UseComponent()); }
+    virtual bool HasUse() const { return static_cast<bool>(UseComponent()); }
 
 protected:
     /// Sets up what the kind has of its own.

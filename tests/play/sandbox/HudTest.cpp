@@ -98,6 +98,12 @@ TEST_F(HudTest, HomeLeavesAPausedGameForAMenuInWhichTimeRuns) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(HudTest, AFireworkIsLitFromItsMenu) {
+    Select(Spawn("FireworkBox", {0, -3}, 1));
+    PressAction("Active");
+    EXPECT_EQ(game->Find("@FireworkRocket").size(), 1u);
+}
+
 TEST_F(HudTest, EachThingGetsItsOwnMenuWithItsOwnToggles) {
     const Ref<core::Entity> box = Spawn("Box", {-1, -3}), other = Spawn("Box", {0.5f, -3});
     const Ref<core::Entity> engine = Spawn("Engine", {2, -3}, 1);
