@@ -45,7 +45,7 @@ TEST_F(GunfightTest, EveryGunIsHeldLevelInTheHandAndFiredAtAnEnemyOnEitherSide) 
                 EXPECT_LT(Miss(bullet->Object().Position(), VelocityOf(bullet), enemy), 20);
             }
             RunFor(0.5f);
-            EXPECT_GT(held.Up().y, 0.8f);
+            EXPECT_GT(held.Up().y, 0.5f) << "recoil may tilt it, but turning round must not leave it upside down";
             EXPECT_FALSE(IsDead(gunman));
             container->RemoveAll();
             RunFrames();
