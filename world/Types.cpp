@@ -62,7 +62,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<StepClearer>();
     types.Add<HipHandler>();
     types.Add<HingeHandler>();
-    types.Add<HookablePart>();
+    types.Add<NewRagdoll::RagdollPart>("NewRagdollPart");
     types.Add<Hooker>();
     types.Add<DragItem>();
     types.Add<Hook>();
@@ -74,7 +74,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ShardCutter>();
     types.Add<StructsPresenter>();
     types.Add<StaticEmptyObject>();
-    types.Add<JointedEmptyObject>();
+    types.Add<FixedEmptyObject>();
+    types.Add<RotatedEmptyObject>();
     types.Add<Line>();
     types.Add<RopePiecePresenter>();
     types.Add<RopePresenter>();

@@ -5,13 +5,13 @@
 
 namespace sandlark::world {
 
-Foot::Foot(Ref<SceneObject> foot, const HipCalculus& hipCalculus, const Curve& heightCurve, const float& direction,
-           float speed, bool isForward)
+Foot::Foot(Ref<SceneObject> foot, const HipCalculus& hipCalculus, const Curve& heightCurve, const Stat& direction,
+           const Stat& speed, bool isForward)
     : _foot(foot),
       _hipCalculus(hipCalculus),
       _heightCurve(heightCurve),
       _direction(direction),
-      _step(speed * StepTime),
+      _step(speed.Value * StepTime),
       _isForward(isForward) {
     _foot->SetParent(_foot->Parent()->Parent());
 }
@@ -51,8 +51,8 @@ void Foot::Plant(float offset) {
 
 void Foot::StartStepIfBehind() {
     const Vec2 ground = _hipCalculus.GroundCenter();
-    if ((ground.x - Position().x) * _direction <= Step()) return;
-    const Vec2 stride{_direction * Step(), 0};
+    if ((ground.x - Position().x) * _direction.Value <= Step()) return;
+    const Vec2 stride{_direction.Value * Step(), 0};
     const std::optional<Vec2> end = _hipCalculus.GroundBelow(_hipCalculus.CurrentCenter() + stride * 2, RayLength);
     if (!end) return;
     _stepStart = ground - stride;

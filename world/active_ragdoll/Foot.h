@@ -11,8 +11,8 @@ public:
     static constexpr float StepTime = 0.35f;
 
     /// `direction` is the hip's own, 1 or -1. The foot leaves the hip for its parent, so as to stay where it is put.
-    Foot(Ref<SceneObject> foot, const HipCalculus& hipCalculus, const Curve& heightCurve, const float& direction,
-         float speed, bool isForward);
+    Foot(Ref<SceneObject> foot, const HipCalculus& hipCalculus, const Curve& heightCurve, const Stat& direction,
+         const Stat& speed, bool isForward);
 
     bool IsSteping() const { return _isSteping; }
     Vec2 Position() const;
@@ -21,7 +21,7 @@ public:
     void PlaceFoot(float offset);
     void PositionWalkFoot(bool isForward);
     void SetDefaultPosition() { Plant(0); }
-    void SetSitPosition() { PlaceFoot(_direction * Step() * 0.5f); }
+    void SetSitPosition() { PlaceFoot(_direction.Value * Step() * 0.5f); }
     void SetAttackFoot() { Plant(Step() * (_isForward ? 0.5f : -0.5f)); }
     /// Once a frame.
     void Update();
@@ -40,7 +40,7 @@ private:
     Ref<SceneObject> _foot;
     const HipCalculus& _hipCalculus;
     const Curve& _heightCurve;
-    const float& _direction;
+    const Stat& _direction;
     float _step;
     bool _isForward;
 

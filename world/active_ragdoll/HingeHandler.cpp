@@ -1,6 +1,7 @@
 #include "world/active_ragdoll/HingeHandler.h"
 
 #include "engine/scene/SceneObject.h"
+#include "world/active_ragdoll/HingeExtensions.h"
 
 namespace sandlark::world {
 
@@ -8,6 +9,7 @@ void HingeHandler::Construct() {
     _isLookingRight = true;
     _joint = Object().GetComponent<HingeJoint>();
     _rightJointAngleLimits = _joint->Limits();
+    _leftJointAngleLimits = HingeExtensions::GetFlipedLimits(_rightJointAngleLimits);
 }
 
 void HingeHandler::DisableLimits(float time) {
@@ -23,7 +25,7 @@ void HingeHandler::OnJointBreak(Joint& joint) {
 
 void HingeHandler::Look(bool right) {
     _isLookingRight = right;
-    if (_joint) _joint->SetLimits(right ? _rightJointAngleLimits : _rightJointAngleLimits.Mirrored());
+    if (_joint) _joint->SetLimits(right ? _rightJointAngleLimits : _leftJointAngleLimits);
 }
 
 Routine HingeHandler::RestoreLimits(float time) {

@@ -37,6 +37,7 @@ private:
 
     Ref<HingeJoint> _joint;
     AngleLimits _rightJointAngleLimits;
+    AngleLimits _leftJointAngleLimits;
     bool _isLookingRight = true;
 };
 

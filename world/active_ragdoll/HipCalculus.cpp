@@ -14,17 +14,21 @@ float HeightScale(const SceneObject& object) {
 
 }  // namespace
 
+void Stat::Describe(Fields& fields) {
+    FIELDS(Value);
+}
+
 void LegLengthCalculus::Describe(Fields& fields) {
     FIELDS(_legColliders, _hipCollider);
 }
 
-void LegLengthCalculus::Construct(float heightCorrection) {
-    _heightCorrection = heightCorrection;
+void LegLengthCalculus::Construct(const Stat& heightCorrection) {
+    _heightCorrection = &heightCorrection;
     for (const Ref<BoxCollider>& collider : _legColliders) _sizes.push_back(collider->Size().y);
 }
 
 float LegLengthCalculus::Length() const {
-    float length = _hipCollider->Size().y * HeightScale(_hipCollider->Object()) * _heightCorrection;
+    float length = _hipCollider->Size().y * HeightScale(_hipCollider->Object()) * _heightCorrection->Value;
     for (size_t index = 0; index < _sizes.size(); ++index) {
         length += _sizes[index] * HeightScale(_legColliders[index]->Object());
     }

@@ -15,11 +15,18 @@ class SceneObject;
 
 namespace sandlark::world {
 
+/// A number of the legs that several of their parts read, so that a change reaches them all.
+struct Stat {
+    void Describe(Fields& fields);
+
+    float Value = 0;
+};
+
 /// Measures a leg, with a share of the hip, as it is scaled now.
 class LegLengthCalculus {
 public:
     void Describe(Fields& fields);
-    void Construct(float heightCorrection);
+    void Construct(const Stat& heightCorrection);
 
     float Length() const;
 
@@ -27,7 +34,7 @@ private:
     std::vector<Ref<BoxCollider>> _legColliders;
     Ref<BoxCollider> _hipCollider;
 
-    float _heightCorrection = 0;
+    const Stat* _heightCorrection = nullptr;
     /// The heights of the unhurt colliders.
     std::vector<float> _sizes;
 };
@@ -50,15 +57,17 @@ public:
     /// The ground straight below a point, within `distance`.
     std::optional<Vec2> GroundBelow(Vec2 point, float distance) const;
     /// The same, within reach of the legs.
-    std::optional<Vec2> GroundInReach(Vec2 point) const { return GroundBelow(point, _raycastMaxDistance * Size()); }
+    std::optional<Vec2> GroundInReach(Vec2 point) const {
+        return GroundBelow(point, _raycastMaxDistance.Value * Size());
+    }
 
 private:
     static constexpr float LowestHeight = -100;
 
     LayerMask _layerMask;
-    float _raycastMaxDistance = 0;
+    Stat _raycastMaxDistance;
     /// The share of the hip's own height that counts as leg.
-    float _heightCorrection = 0;
+    Stat _heightCorrection;
     LegLengthCalculus _frontLegLengthCalculus;
     LegLengthCalculus _backLegLengthCalculus;
 

@@ -48,7 +48,7 @@ void HipHandler::StandUp() {
 }
 
 void HipHandler::SetLookSide(float direction) {
-    _direction = direction;
+    _direction.Value = direction;
     MatchScale();
     if (_isMoving) PlaceWalkFoot();
     if (!_isSitting) return;
@@ -120,17 +120,17 @@ void HipHandler::OnFixedUpdate() {
     if (!_hipCalaculus.HaveGround()) return;
     const Vec2 position = _rb->Position();
     const float size = _hipCalaculus.Size();
-    Vec2 motion{_isMoving ? _direction * size : 0, (_hipCalaculus.CurrentCenter().y - position.y) * Lift};
+    Vec2 motion{_isMoving ? _direction.Value * size : 0, (_hipCalaculus.CurrentCenter().y - position.y) * Lift};
     if (_isSitting) {
         const Vec2 seat = _hipCalaculus.GroundBelow(position, SeatRayLength).value_or(GroundCenter());
         motion = {0, seat.y + SeatHeight * size - position.y};
     }
-    _rb->MovePosition(position + motion * (_speed * Time::FixedDelta));
+    _rb->MovePosition(position + motion * (_speed.Value * Time::FixedDelta));
 }
 
 void HipHandler::MatchScale() {
     const float size = _limb->LocalScale().y;
-    const Vec2 scale{size * _direction, size};
+    const Vec2 scale{size * _direction.Value, size};
     if (scale != Object().LocalScale()) Object().SetLocalScale(scale);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "world/active_ragdoll/Foot.h"
+#include "world/active_ragdoll/IFreezable.h"
 #include "world/active_ragdoll/ILookSide.h"
 
 namespace sandlark {
@@ -14,7 +15,7 @@ namespace sandlark::world {
 class IRagdoll;
 
 /// The root of the skeleton: a body that hovers at leg height, walks, sits down and bumps into things.
-class HipHandler final : public Component, public ILookSide {
+class HipHandler final : public Component, public ILookSide, public IFreezable {
 public:
     void Describe(Fields& fields) override;
     void Construct(Ref<IRagdoll> ragdoll);
@@ -45,6 +46,8 @@ public:
     void Disable();
     void PlaceIdleFoots();
     void PlaceWalkFoot();
+    /// A swing is all in the arms.
+    void PlaceAttackFoots() {}
 
 private:
     /// How much faster it corrects its height than it walks.
@@ -62,7 +65,7 @@ private:
     Ref<HingeJoint> _freezeJoint;
     Ref<HingeJoint> _fixJoint;
     /// Units a second, at scale 1.
-    float _speed = 0;
+    Stat _speed;
     HipCalculus _hipCalaculus;
     Ref<SceneObject> _frontFoot;
     Ref<SceneObject> _backFoot;
@@ -73,7 +76,7 @@ private:
     std::optional<Foot> _rfoot;
     std::optional<Foot> _lfoot;
     Ref<IRagdoll> _ragdoll;
-    float _direction = 1;
+    Stat _direction{1};
     bool _isMoving = false;
     bool _isSitting = false;
 };

@@ -7,59 +7,62 @@
 #include "engine/scene/Time.h"
 
 namespace sandlark::world {
+namespace NewRagdoll {
 
-void HookablePart::Describe(Fields& fields) {
+void RagdollPart::Describe(Fields& fields) {
     FIELDS(_handle, _freeMoveRadius);
 }
 
-void HookablePart::Construct(Ref<IRagdoll> ragdoll) {
+void RagdollPart::Construct(Ref<IRagdoll> ragdoll) {
     _ragdoll = ragdoll;
     _rigidbody = Object().GetComponent<RigidBody>();
     _defaultRotation = _rigidbody->Rotation();
 }
 
-void HookablePart::Grab() {
+void RagdollPart::Grab() {
     if (!std::exchange(_isGrabed, true)) _ragdoll->OnGrab();
 }
 
-void HookablePart::Release() {
+void RagdollPart::Release() {
     _isGrabed = false;
     _ragdoll->OnRelease();
 }
 
-void HookablePart::MoveTo(Vec2 point) {
+void RagdollPart::MoveTo(Vec2 point) {
     if (_isFreezed) return;
     const Vec2 offset = (point - _rigidbody->Position()).ClampedLength(MaxOffset);
     _rigidbody->MovePosition(_rigidbody->Position() + offset * (Time::FixedDelta * Speed));
 }
 
-void HookablePart::Freeze() {
+void RagdollPart::Freeze() {
     _isFreezed = true;
     _ragdoll->OnFreeze();
     _handle->Disable(0.1f);
     _rigidbody->SetType(BodyType::Static);
 }
 
-void HookablePart::UnFreeze() {
+void RagdollPart::UnFreeze() {
     _isFreezed = false;
     _ragdoll->OnUnFreeze();
     _handle->ReleaseHandle(1);
     _rigidbody->SetType(BodyType::Dynamic);
 }
 
-void HookablePart::Reset() {
+void RagdollPart::Reset() {
     _rigidbody->SetVelocity({});
     _rigidbody->SetAngularVelocity(0);
     _rigidbody->SetRotation(_defaultRotation);
 }
 
+}  // namespace NewRagdoll
+
 Vec2 Hooker::Pointer() {
     return Camera::Main()->ScreenToWorld(Input::MousePosition());
 }
 
-Ref<HookablePart> Hooker::PartUnderPointer() {
+Ref<NewRagdoll::RagdollPart> Hooker::PartUnderPointer() {
     for (const Ref<Collider>& collider : Physics::OverlapPoint(Pointer())) {
-        if (const auto part = collider->Object().GetComponent<HookablePart>()) return part;
+        if (const auto part = collider->Object().GetComponent<NewRagdoll::RagdollPart>()) return part;
     }
     return {};
 }
@@ -82,7 +85,7 @@ void Hooker::OnFixedUpdate() {
 }
 
 void Hooker::LetGo() {
-    HookablePart& part = *std::exchange(_part, nullptr);
+    NewRagdoll::RagdollPart& part = *std::exchange(_part, nullptr);
     if (part.IsGrabed()) {
         part.Release();
     } else {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "world/active_ragdoll/IFreezable.h"
 #include "world/active_ragdoll/RagdollHandle.h"
 
 namespace sandlark::world {
+namespace NewRagdoll {
 
 /// A limb of a driven ragdoll that a `Hooker` can take hold of. It snaps upright when the ragdoll gets up.
-class HookablePart final : public Component {
+class RagdollPart final : public Component, public IFreezable {
 public:
     void Describe(Fields& fields) override;
     void Construct(Ref<IRagdoll> ragdoll);
@@ -39,17 +41,19 @@ private:
     bool _isGrabed = false;
 };
 
+}  // namespace NewRagdoll
+
 /// A developer's tool that reads the mouse itself: the left button drags a limb, the right one freezes it.
 class Hooker final : public Component {
 private:
     static Vec2 Pointer();
-    static Ref<HookablePart> PartUnderPointer();
+    static Ref<NewRagdoll::RagdollPart> PartUnderPointer();
 
     void OnUpdate() override;
     void OnFixedUpdate() override;
     void LetGo();
 
-    Ref<HookablePart> _part;
+    Ref<NewRagdoll::RagdollPart> _part;
     Vec2 _hitPoint;
 };
 

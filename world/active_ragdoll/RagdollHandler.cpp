@@ -24,15 +24,19 @@ void RagdollHandler::Construct() {
     _layerHandler = LayerHandler(colliders);
     Physics::IgnoreCollisions(colliders);
     _hingHandlers = Object().GetComponentsInChildren<HingeHandler>();
-    _ragdollParts = Object().GetComponentsInChildren<HookablePart>();
+    _ragdollParts = Object().GetComponentsInChildren<NewRagdoll::RagdollPart>();
     for (const Ref<HingeHandler>& hinge : _hingHandlers) hinge->JointBroke.Add(this, &RagdollHandler::Die);
-    for (const Ref<HookablePart>& part : _ragdollParts) part->Construct(this);
+    for (const Ref<NewRagdoll::RagdollPart>& part : _ragdollParts) part->Construct(this);
     for (const auto& part : Object().GetComponentsInChildren<IConstructable>()) part->Construct();
 
     SetRagdollNoCollision();
     FreeHands();
     _poser->Construct();
     _activeRagdollParent->Construct(this);
+}
+
+void RagdollHandler::Test() {
+    _handles = Object().GetComponentsInChildren<RagdollHandle>();
 }
 
 Coroutine RagdollHandler::PlayAttackAnimation(core::ItemsType weaponType, int variant) {
@@ -108,7 +112,7 @@ void RagdollHandler::EnableAllHandles() {
     if (_isDead || _hasFainted) return;
     _isStanding = true;
     _activeRagdollParent->Enable();
-    for (const Ref<HookablePart>& part : _ragdollParts) part->Reset();
+    for (const Ref<NewRagdoll::RagdollPart>& part : _ragdollParts) part->Reset();
     _poser->GetUp();
     for (const Ref<RagdollHandle>& handle : _handles) handle->Enable(RecoveryTime);
     if (_isWalking) Walk();

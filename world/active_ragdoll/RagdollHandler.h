@@ -10,14 +10,19 @@ namespace sandlark::world {
 
 class HingeHandler;
 class HipHandler;
-class HookablePart;
 class SkeletonPoser;
+
+namespace NewRagdoll {
+class RagdollPart;
+}
 
 /// Drives a ragdoll: while it stands, its limbs follow a skeleton; otherwise they are left to physics.
 class RagdollHandler final : public Component, public IRagdoll {
 public:
     void Describe(Fields& fields) override;
     void Construct();
+    /// For a rig that is being put together: takes every handle below it, in place of those that its data lists.
+    void Test();
 
     bool IsLookingRight() const override { return _isLookingRight; }
     bool IsFalling() const override { return _isFalling; }
@@ -76,7 +81,7 @@ private:
     Ref<Animator> _animator;
 
     std::vector<Ref<HingeHandler>> _hingHandlers;
-    std::vector<Ref<HookablePart>> _ragdollParts;
+    std::vector<Ref<NewRagdoll::RagdollPart>> _ragdollParts;
     LayerHandler _layerHandler;
     std::optional<HandAnimation> _handAnimation;
     Coroutine _restWait;

@@ -15,10 +15,14 @@ void ItemPresenter::Describe(Fields& fields) {
     FIELDS(_type, _soundType, _allParts, _dragItems, _rigidbodies, _selfColliders);
 }
 
-void ItemPresenter::Construct(Ref<ISoundMaster> sound, bool isFliped) {
+void ItemPresenter::Construct() {
     _parent = this;
     _actionStates = _actionStatesList;
     _gravityChanger.emplace(_rigidbodies);
+}
+
+void ItemPresenter::Construct(Ref<ISoundMaster> sound, bool isFliped) {
+    Construct();
     for (const Ref<Collider>& collider : _selfColliders) collider->SetEnabled(true);
 
     ConstructKind(sound, isFliped);

@@ -63,6 +63,9 @@ protected:
     core::SoundType _soundType = core::SoundType::None;
 
 private:
+    /// What every kind needs before its own set-up.
+    void Construct();
+
     core::ItemsType _type = core::ItemsType::Default;
     core::ActionStatesList _actionStatesList;
     ItemFlipper _flipper;

@@ -11,32 +11,15 @@ namespace sandlark::world {
 
 using namespace core;
 
-void ItemsActionHandler::OnAction(Actions action, Ref<ISelectedEntity> entity, float /*radius*/) {
+void ItemsActionHandler::OnAction(Actions action, Ref<ISelectedEntity> entity, float radius) {
     switch (action) {
-        case Actions::Active:
-            return Active();
-        case Actions::Freeze:
-            return Freeze(entity);
-        case Actions::ChangeGravity:
-            return ChangeGravity();
-        case Actions::CameraFollow:
-            return CameraFollow(entity);
-        case Actions::Flip:
-            return Flip();
-        case Actions::Resize:
-            return Resize();
         case Actions::Clean:
             return Clean();
         case Actions::Rotate:
             return entity->Walk();
         default:
-            return;
+            return MenuActionsHandler::OnAction(action, entity, radius);
     }
-}
-
-bool ItemsActionHandler::Toggle(const ActionStateData& toggle) {
-    States().ChangeState(toggle, !toggle.IsEnabled());
-    return toggle.IsEnabled();
 }
 
 void ItemsActionHandler::Active() {
@@ -46,13 +29,13 @@ void ItemsActionHandler::Active() {
 void ItemsActionHandler::Clean() {
     _subject.gravityChanger.EnableGravity();
     Unfreeze();
-    States().Clean();
+    _states.Clean();
     for (const Ref<SceneObject>& part : _subject.allParts) part->SetLocalScale({1, 1});
 }
 
 void ItemsActionHandler::Freeze(Ref<ISelectedEntity> entity) {
     Log::Info(entity->Transform().Name());
-    if (!Toggle(States().Freeze())) return Unfreeze();
+    if (!Toggle(_states.Freeze())) return Unfreeze();
     _subject.gravityChanger.OnFreezed();
     entity->OnFreezed();
     if (_ragdoll) _ragdoll->OnFreeze();
@@ -67,23 +50,15 @@ void ItemsActionHandler::Unfreeze() {
 }
 
 void ItemsActionHandler::ChangeGravity() {
-    if (Toggle(States().ChangeGravity())) {
+    if (Toggle(_states.ChangeGravity())) {
         _subject.gravityChanger.DisableGravity();
     } else {
         _subject.gravityChanger.EnableGravity();
     }
 }
 
-void ItemsActionHandler::CameraFollow(Ref<ISelectedEntity> entity) {
-    States().ChangeState(States().CameraFollow(), static_cast<bool>(entity));
-}
-
 void ItemsActionHandler::Flip() {
     _subject.fliper.Flip(!_subject.fliper.IsFliped());
-}
-
-void ItemsActionHandler::Resize() {
-    Toggle(States().Resize());
 }
 
 }  // namespace sandlark::world

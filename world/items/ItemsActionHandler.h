@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "core/entities/ActionStates.h"
-#include "core/entities/Actions.h"
+#include "world/items/MenuActionsHandler.h"
 
 namespace sandlark {
 class SceneObject;
@@ -17,7 +16,7 @@ class IItemsGravityChanger;
 class IRagdoll;
 
 /// Carries out the actions of an item's menu. A kind with further actions derives from it.
-class ItemsActionHandler : public Tracked, public core::ActionsHandler {
+class ItemsActionHandler : public Tracked, public MenuActionsHandler {
 public:
     /// What the actions act on.
     struct Subject {
@@ -29,7 +28,7 @@ public:
         Ref<IActiveHandler> activeHandler;
     };
 
-    explicit ItemsActionHandler(Subject subject) : _subject(subject) {}
+    explicit ItemsActionHandler(Subject subject) : MenuActionsHandler(subject.actionStates), _subject(subject) {}
 
     void OnAction(core::Actions action, Ref<core::ISelectedEntity> entity, float radius) override;
     /// The ragdoll that holds the item freezes and thaws with it.
@@ -43,13 +42,8 @@ protected:
     void Clean() override;
     void Freeze(Ref<core::ISelectedEntity> entity) override;
     void ChangeGravity() override;
-    void CameraFollow(Ref<core::ISelectedEntity> entity) override;
     void Flip() override;
-    void Resize() override;
 
-    core::IActionStates& States() const { return _subject.actionStates; }
-    /// Inverts one of `States`, and gives whether it is now on.
-    bool Toggle(const core::ActionStateData& toggle);
     /// The ragdoll that holds the item, or none.
     Ref<IRagdoll> Holder() const { return _ragdoll; }
 

@@ -33,7 +33,7 @@ private:
 };
 
 /// An anchor that holds the body by a joint of its own.
-class JointedEmptyObject final : public StaticEmptyObject {
+class JointedEmptyObject : public StaticEmptyObject {
 public:
     void Describe(Fields& fields) override;
 
@@ -43,8 +43,10 @@ private:
     Ref<Joint> _joint;
 };
 
-/// With a fixed joint it holds the body still; with a hinge the body swings around it.
-using FixedEmptyObject = JointedEmptyObject;
-using RotatedEmptyObject = JointedEmptyObject;
+/// Its joint is a fixed one, which holds the body still.
+class FixedEmptyObject final : public JointedEmptyObject {};
+
+/// Its joint is a hinge, around which the body swings.
+class RotatedEmptyObject final : public JointedEmptyObject {};
 
 }  // namespace sandlark::world

@@ -46,6 +46,10 @@ T& RopePresenter::AddJoint(RigidBody& body) {
     return *joint;
 }
 
+void RopePresenter::GetJoint(Ref<RigidBody> firstBody, Ref<RigidBody> /*secondBody*/) {
+    AddJoint<HingeJoint>(*firstBody).SetAutoConnectedAnchor(false);
+}
+
 void RopePresenter::Join(const ToolSpan& span) {
     Log::Info(span.IsEmpty() ? "Rope to empty" : "Rope to another object");
     Lay(span.IsEmpty() ? ToolSpan{_emptyObject->Rigidbody(), span.firstBody, span.end, span.start} : span);

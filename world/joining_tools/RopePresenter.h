@@ -29,6 +29,9 @@ class RopePresenter final : public ToolPresenter {
 public:
     void Describe(Fields& fields) override;
 
+    /// A hinge, connected to nothing. Laying the rope does not need it.
+    void GetJoint(Ref<RigidBody> firstBody, Ref<RigidBody> secondBody) override;
+
 private:
     void OnLateUpdate() override;
 

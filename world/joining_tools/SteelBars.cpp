@@ -25,7 +25,7 @@ Vec2 HeldPoint(const Joint& joint) {
 
 void BarPresenter::Describe(Fields& fields) {
     ToolPresenter::Describe(fields);
-    FIELDS(_firstJoint, _secondJoint, _collider, _lineRenderer, _firstPoint, _secondPoint);
+    FIELDS(_firstJoint, _secondJoint, _collider, _lineRenderer, _firstPointTransform, _secondPointTransform);
 }
 
 void BarPresenter::Join(const ToolSpan& span) {
@@ -35,10 +35,10 @@ void BarPresenter::Join(const ToolSpan& span) {
     rod.SetMass(span.Load() * MassPerLoad);
     _collider->SetSize({Distance(span.start, span.end), _lineRenderer->Width()});
 
-    _firstPoint->SetPosition(span.start);
-    _secondPoint->SetPosition(span.end);
-    _lineRenderer->SetPosition(0, _firstPoint->LocalPosition());
-    _lineRenderer->SetPosition(1, _secondPoint->LocalPosition());
+    _firstPointTransform->SetPosition(span.start);
+    _secondPointTransform->SetPosition(span.end);
+    _lineRenderer->SetPosition(0, _firstPointTransform->LocalPosition());
+    _lineRenderer->SetPosition(1, _secondPointTransform->LocalPosition());
 
     Pin(*_firstJoint, span.firstBody, span.start);
     Pin(*_secondJoint, span.IsEmpty() ? _emptyObject->Rigidbody() : span.secondBody, span.end);
@@ -67,9 +67,12 @@ void SteelBarPresenter::OnUpdate() {
 
 void SteelBarPresenter::Join(const ToolSpan& span) {
     BarPresenter::Join(span);
-    if (span.IsEmpty()) return;
-    const Ref<FixedJoint> joint = span.firstBody->Object().AddComponent<FixedJoint>();
-    Pin(*joint, span.secondBody, (span.start + span.end) / 2);
+    if (!span.IsEmpty()) GetJoint(span.firstBody, span.secondBody);
+}
+
+void SteelBarPresenter::GetJoint(Ref<RigidBody> firstBody, Ref<RigidBody> secondBody) {
+    const Ref<FixedJoint> joint = firstBody->Object().AddComponent<FixedJoint>();
+    Pin(*joint, secondBody, (_firstPointTransform->Position() + _secondPointTransform->Position()) / 2);
     joint->SetBreakForce(_breakForce.value_or(Joint::Unbreakable));
     _connectingJoints.push_back(joint);
 }

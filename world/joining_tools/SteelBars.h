@@ -19,6 +19,10 @@ public:
 protected:
     void Join(const ToolSpan& span) override;
 
+    /// The fittings at its ends.
+    Ref<SceneObject> _firstPointTransform;
+    Ref<SceneObject> _secondPointTransform;
+
 private:
     void OnLateUpdate() override;
 
@@ -26,9 +30,6 @@ private:
     Ref<Joint> _secondJoint;
     Ref<BoxCollider> _collider;
     Ref<LineRenderer> _lineRenderer;
-    /// The fittings at its ends.
-    Ref<SceneObject> _firstPoint;
-    Ref<SceneObject> _secondPoint;
 
     bool _isAnchored = false;
     /// Of the bodies at its ends, when it was fastened.
@@ -40,6 +41,8 @@ private:
 class SteelBarPresenter : public BarPresenter {
 public:
     void Describe(Fields& fields) override;
+
+    void GetJoint(Ref<RigidBody> firstBody, Ref<RigidBody> secondBody) override;
 
 protected:
     void Join(const ToolSpan& span) override;

@@ -21,13 +21,13 @@ Tool::Tool(const ToolStruct& parts)
     : _first(parts.FirstBody), _second(parts.SecondBody), _toolEntity(parts.ToolEntity), _isEmpty(!parts.SecondBody) {}
 
 bool Tool::IsLost() const {
-    return !_toolEntity || _first.IsLost() || (!_isEmpty && _second.IsLost());
+    if (!_toolEntity) return true;
+    return _isEmpty ? FirstBroken() || !FirstDestroyed() : BodiesBroken() || !BodiesDestroyed();
 }
 
 void Tool::Fasten(Vec2 start, Vec2 end) {
-    const auto destroying = [tool = _toolEntity] {
-        if (tool) sandlark::Destroy(tool->Object());
-    };
+    // A copy, since tools move about in their list.
+    const auto destroying = [tool = *this] { tool.DestroyToolEntity(); };
     _toolEntity.Cast<ToolPresenter>()->Construct({_first.body, _second.body, _first.HoldAt(start), _second.HoldAt(end)},
                                                  destroying);
     if (!_first.entity || (!_isEmpty && !_second.entity)) return Destroy();
@@ -41,10 +41,18 @@ void Tool::Destroy() {
     if (_toolEntity) _toolEntity->Destroy();
 }
 
+void Tool::DestroyToolEntity() const {
+    if (_toolEntity) sandlark::Destroy(_toolEntity->Object());
+}
+
 Tool::End::End(Ref<RigidBody> body) : body(body), entity(body ? body->Object().GetComponent<Entity>() : nullptr) {}
 
-bool Tool::End::IsLost() const {
-    return !body || !body->IsLive() || (entity && entity->CheckBroken());
+bool Tool::End::IsBroken() const {
+    return entity && entity->CheckBroken();
+}
+
+bool Tool::End::IsThere() const {
+    return body && body->IsLive();
 }
 
 Vec2 Tool::End::HoldAt(Vec2 point) const {

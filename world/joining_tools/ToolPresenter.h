@@ -38,6 +38,8 @@ public:
     void Construct(const ToolSpan& span, Action destroying);
     void Destroy() override { DestroyTool(); }
     void DestroyTool();
+    /// Adds the joint that the kind has on the first body itself, if any. It lasts as long as the tool.
+    virtual void GetJoint(Ref<RigidBody> /*firstBody*/, Ref<RigidBody> /*secondBody*/) {}
 
 protected:
     virtual void Join(const ToolSpan& span) = 0;

@@ -6,6 +6,13 @@
 
 namespace sandlark::world {
 
+CollidedData CollidedData::Wound(Ref<RigidBody> body, Vec2 point) {
+    CollidedData wound;
+    wound.PartBody = body;
+    wound.OtherPoint = point;
+    return wound;
+}
+
 void CollidedData::DisablePart() {
     for (const Ref<SpriteRenderer>& sprite : Sprites) sprite->Object().SetActive(false);
     IsAlive = false;

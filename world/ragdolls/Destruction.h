@@ -17,6 +17,9 @@ NAMED_ENUM(BodyPart, Head, Chin, Cheast, Abdomen, Hip, UpperArmFront, UpperArmBa
 
 /// A limb and the last thing that hit it.
 struct CollidedData {
+    /// All that a decal needs: where it goes, and the body whose scale it takes.
+    static CollidedData Wound(Ref<RigidBody> body, Vec2 point);
+
     /// Hides the limb and takes it out of the simulation.
     void DisablePart();
     void BreakePart() { IsBreak = true; }
@@ -69,6 +72,8 @@ public:
     virtual Ref<RigidBody> Rigidbody() const = 0;
     /// None until the ragdoll is constructed.
     virtual Ref<IDestruction> Destruction() const = 0;
+    /// Whether weapons leave it alone: it cannot be damaged, or its ragdoll is dead.
+    bool IsSpared() const { return Destruction() && (NotDamaged() || Destruction()->IsDead()); }
 };
 
 /// A limb, as a syringe sees it.

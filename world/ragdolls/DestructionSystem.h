@@ -34,7 +34,7 @@ public:
     void Dispose() { _spriteDamage.Dispose(); }
 
     bool IsDead() const override { return _isDead; }
-    const std::vector<PartState>& AllParts() const { return _bodyPartHandler->AllParts(); }
+    const PasrtStatesList& AllParts() const { return _bodyPartHandler->AllParts(); }
 
     void OnCollided(CollidedData& collidedData, bool dontAffectCollider, bool isForcedDamage) override;
     void OnBroked(const CollidedData& collidedData, bool dontAffectCollider) override;

@@ -6,8 +6,22 @@
 
 namespace sandlark::world {
 
+void AllBodyParts::Describe(Fields& fields) {
+    FIELDS(Head, Chest, Abdomen, Hip);
+    FIELDS(UpperArmFront, UpperArmBack, ForearmFront, ForearmBack, HandFront, HandBack);
+    FIELDS(ThighFront, ThighBack, ShinFront, ShinBack, FootFront, FootBack);
+}
+
+std::vector<Ref<RigidBody>> AllBodyParts::Arms() const {
+    return {UpperArmFront, UpperArmBack, ForearmFront, ForearmBack, HandFront, HandBack};
+}
+
+std::vector<Ref<RigidBody>> AllBodyParts::TrunkAndLegs() const {
+    return {Head, Chest, Abdomen, Hip, ThighFront, ThighBack, ShinFront, ShinBack, FootFront, FootBack};
+}
+
 void GravityChanger::Describe(Fields& fields) {
-    FIELDS(_config, _allBodyParts, _arms);
+    FIELDS(_config, _allBodyParts);
 }
 
 void GravityChanger::Construct(IBalancerRoot& balancerRoot, std::vector<Ref<core::IDragEntity>> dragEntities) {
@@ -27,8 +41,8 @@ void GravityChanger::EnableGravity() {
 
 void GravityChanger::Switch(bool isEnabled) {
     for (const Ref<core::IDragEntity>& limb : _dragEntities) limb->SwitchGravity(isEnabled);
-    SetGravityScale(_allBodyParts, isEnabled ? _config->GravityScale : 0);
-    SetGravityScale(_arms, isEnabled ? _config->GravityScaleArms : 0);
+    SetGravityScale(_allBodyParts.TrunkAndLegs(), isEnabled ? _config->GravityScale : 0);
+    SetGravityScale(_allBodyParts.Arms(), isEnabled ? _config->GravityScaleArms : 0);
 }
 
 }  // namespace sandlark::world

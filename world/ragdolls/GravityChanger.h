@@ -20,6 +20,18 @@ namespace sandlark::world {
 class IBalancerRoot;
 struct RagdollConfig;
 
+/// The bodies of a ragdoll's sixteen limbs.
+struct AllBodyParts {
+    void Describe(Fields& fields);
+
+    std::vector<Ref<RigidBody>> Arms() const;
+    std::vector<Ref<RigidBody>> TrunkAndLegs() const;
+
+    Ref<RigidBody> Head, Chest, Abdomen, Hip;
+    Ref<RigidBody> UpperArmFront, UpperArmBack, ForearmFront, ForearmBack, HandFront, HandBack;
+    Ref<RigidBody> ThighFront, ThighBack, ShinFront, ShinBack, FootFront, FootBack;
+};
+
 /// Lets a ragdoll float, or gives it its weight back.
 class GravityChanger final : public IGravityChanger {
 public:
@@ -33,9 +45,7 @@ private:
     void Switch(bool isEnabled);
 
     std::shared_ptr<RagdollConfig> _config;
-    std::vector<Ref<RigidBody>> _allBodyParts;
-    /// Those of them that have a gravity scale of their own.
-    std::vector<Ref<RigidBody>> _arms;
+    AllBodyParts _allBodyParts;
 
     IBalancerRoot* _balancerRoot = nullptr;
     std::vector<Ref<core::IDragEntity>> _dragEntities;

@@ -10,6 +10,10 @@ void PartState::TakeDamage(float damage) {
     if (_health > 0) _health -= damage;
 }
 
+void PasrtStatesList::Reset() {
+    for (PartState& state : *this) state.Reset();
+}
+
 BodyPartHandler::BodyPartHandler(float health) {
     for (const BodyPart part : ValuesOf<BodyPart>()) {
         if (part != BodyPart::Chin) _allParts.emplace_back(part, health);
@@ -19,10 +23,6 @@ BodyPartHandler::BodyPartHandler(float health) {
 PartState* BodyPartHandler::GetPart(BodyPart part) {
     const auto found = std::ranges::find(_allParts, part, &PartState::Body);
     return found == _allParts.end() ? nullptr : &*found;
-}
-
-void BodyPartHandler::Reset() {
-    for (PartState& state : _allParts) state.Reset();
 }
 
 ReduceCollider::ReduceCollider(std::vector<Ref<BoxCollider>> colliders) : _colliders(std::move(colliders)) {
@@ -40,7 +40,7 @@ void ReduceCollider::Reset() {
 
 void Healer::Heal() {
     _reduceCollider.Reset();
-    _bodyPartHandler.Reset();
+    _bodyPartHandler.AllParts().Reset();
     for (const Ref<DestructibleSprite>& destructible : _destructibles) destructible->Rebuild();
 }
 

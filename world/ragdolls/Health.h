@@ -23,18 +23,30 @@ private:
     float _health;
 };
 
-/// The healths of a ragdoll's sixteen limbs.
-class BodyPartHandler {
+/// The healths of a ragdoll's sixteen limbs, in the order of `BodyPart`.
+struct PasrtStatesList : std::vector<PartState> {
+    void Reset();
+};
+
+class IBodyPartHandler {
+public:
+    virtual ~IBodyPartHandler() = default;
+
+    virtual PasrtStatesList& AllParts() = 0;
+};
+
+/// Gives every limb its health.
+class BodyPartHandler final : public IBodyPartHandler {
 public:
     explicit BodyPartHandler(float health);
 
-    const std::vector<PartState>& AllParts() const { return _allParts; }
+    PasrtStatesList& AllParts() override { return _allParts; }
+    const PasrtStatesList& AllParts() const { return _allParts; }
     /// Null for the chin, which has no health.
     PartState* GetPart(BodyPart part);
-    void Reset();
 
 private:
-    std::vector<PartState> _allParts;
+    PasrtStatesList _allParts;
 };
 
 /// Shrinks the colliders of wounded limbs, and remembers their whole sizes.
@@ -55,7 +67,7 @@ private:
 /// Undoes a ragdoll's wounds.
 class Healer {
 public:
-    Healer(ReduceCollider& reduceCollider, BodyPartHandler& bodyPartHandler,
+    Healer(ReduceCollider& reduceCollider, IBodyPartHandler& bodyPartHandler,
            const std::vector<Ref<DestructibleSprite>>& destructibles)
         : _reduceCollider(reduceCollider), _bodyPartHandler(bodyPartHandler), _destructibles(destructibles) {}
 
@@ -63,7 +75,7 @@ public:
 
 private:
     ReduceCollider& _reduceCollider;
-    BodyPartHandler& _bodyPartHandler;
+    IBodyPartHandler& _bodyPartHandler;
     const std::vector<Ref<DestructibleSprite>>& _destructibles;
 };
 

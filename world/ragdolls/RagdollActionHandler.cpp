@@ -17,8 +17,8 @@ RagdollActionHandler::RagdollActionHandler(IRagdollAnimator& animator, IActionSt
                                            IAttackHandler& attackHandler, IGravityChanger& gravityChanger,
                                            IActiveHandler& activeHandler, std::vector<Ref<SceneObject>> allParts,
                                            IAutoPickUp& autoPickUp, Ref<IRagdoll> ragdoll)
-    : _animator(animator),
-      _states(actionStatesList),
+    : MenuActionsHandler(actionStatesList),
+      _animator(animator),
       _attackHandler(attackHandler),
       _gravityChanger(gravityChanger),
       _activeHandler(activeHandler),
@@ -32,21 +32,9 @@ void RagdollActionHandler::OnAction(Actions action, Ref<ISelectedEntity> entity,
     switch (action) {
         case Actions::None:
             return StopAttack();
-        case Actions::Active:
-            return Active();
         case Actions::AutoAttack:
             _attackHandler.Attack(radius);
             return _states.ChangeState(_states.AutoAttack(), true);
-        case Actions::Freeze:
-            return Freeze(entity);
-        case Actions::ChangeGravity:
-            return ChangeGravity();
-        case Actions::CameraFollow:
-            return CameraFollow(entity);
-        case Actions::Flip:
-            return Flip();
-        case Actions::Resize:
-            return Resize();
         case Actions::Clean:
             return Clean(entity);
         case Actions::Walk:
@@ -62,7 +50,7 @@ void RagdollActionHandler::OnAction(Actions action, Ref<ISelectedEntity> entity,
             _autoPickUp.Switch();
             return ShowAutoPickUp();
         default:
-            return;
+            return MenuActionsHandler::OnAction(action, entity, radius);
     }
 }
 
@@ -108,16 +96,8 @@ void RagdollActionHandler::ChangeGravity() {
     _states.ChangeState(_states.ChangeGravity(), !floats);
 }
 
-void RagdollActionHandler::CameraFollow(Ref<ISelectedEntity> entity) {
-    _states.ChangeState(_states.CameraFollow(), static_cast<bool>(entity));
-}
-
 void RagdollActionHandler::Flip() {
     Log::Info("---------");
-}
-
-void RagdollActionHandler::Resize() {
-    _states.ChangeState(_states.Resize(), !_states.Resize().IsEnabled());
 }
 
 void RagdollActionHandler::StopAttack() {

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "core/entities/ActionStates.h"
-#include "core/entities/Actions.h"
+#include "world/items/MenuActionsHandler.h"
 
 namespace sandlark {
 class SceneObject;
@@ -19,7 +18,7 @@ class IRagdoll;
 class IRagdollAnimator;
 
 /// Carries out the ragdoll menu's actions and keeps its toggles true to them.
-class RagdollActionHandler final : public core::ActionsHandler {
+class RagdollActionHandler final : public MenuActionsHandler {
 public:
     /// `ragdoll` is none without a driver.
     RagdollActionHandler(IRagdollAnimator& animator, core::IActionStates& actionStatesList,
@@ -27,6 +26,8 @@ public:
                          std::vector<Ref<SceneObject>> allParts, IAutoPickUp& autoPickUp, Ref<IRagdoll> ragdoll);
 
     void OnAction(core::Actions action, Ref<core::ISelectedEntity> entity, float radius) override;
+    /// Ragdolls have no teams: each fights all the others.
+    void SetTeam() {}
 
 private:
     using ActionsHandler::Clean;
@@ -35,9 +36,7 @@ private:
     void Clean(Ref<core::ISelectedEntity> entity) override;
     void Freeze(Ref<core::ISelectedEntity> entity) override;
     void ChangeGravity() override;
-    void CameraFollow(Ref<core::ISelectedEntity> entity) override;
     void Flip() override;
-    void Resize() override;
     void StopAttack();
     void Walk();
     void Sit();
@@ -45,7 +44,6 @@ private:
     void ShowAutoPickUp();
 
     IRagdollAnimator& _animator;
-    core::IActionStates& _states;
     IAttackHandler& _attackHandler;
     IGravityChanger& _gravityChanger;
     IActiveHandler& _activeHandler;

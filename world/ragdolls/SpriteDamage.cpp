@@ -23,10 +23,10 @@ void SpriteDamage::Construct(ICoroutine& host) {
 }
 
 void SpriteDamage::OnDamaged(const CollidedData& part, float power) {
-    if (_damageCount < MaxLiveDecals) OnDamagedBullet(part, power);
+    if (_damageCount < MaxLiveDecals) CreateDamageItem(part, power);
 }
 
-void SpriteDamage::OnDamagedBullet(const CollidedData& part, float power) {
+void SpriteDamage::CreateDamageItem(const CollidedData& part, float power) {
     const float scale = std::abs(part.PartBody->Object().LocalScale().x);
     Stamp(_commonExplosion, part.OtherPoint, Clamp(power, MinPower, MaxPower) * scale);
 }
@@ -54,11 +54,9 @@ void BulletDamageFactory::Describe(Fields& fields) {
 void BulletDamageFactory::OnTriggerEnter(Collider& other) {
     const auto limb = other.Object().GetComponent<IRagdollCollisionDetector>();
     if (limb && limb->Destruction()) {
-        if (limb->NotDamaged() || limb->Destruction()->IsDead()) return;
-        CollidedData wound;
-        wound.PartBody = _rigidbody;
-        wound.OtherPoint = other.ClosestPoint(Object().Position());
-        _spriteDamage.OnDamaged(wound, _powerSpriteDamage);
+        if (limb->IsSpared()) return;
+        _spriteDamage.OnDamaged(CollidedData::Wound(_rigidbody, other.ClosestPoint(Object().Position())),
+                                _powerSpriteDamage);
     }
     if (const auto part = other.Object().GetComponent<RagdollPart>()) part->TakeDamage(other);
 }

@@ -31,7 +31,7 @@ public:
     /// A wound at `part.OtherPoint`, of size `power` (1 to 15) times the scale of `part.PartBody`.
     void OnDamaged(const CollidedData& part, float power);
     /// The same, however many there have just been.
-    void OnDamagedBullet(const CollidedData& part, float power);
+    void OnDamagedBullet(const CollidedData& part, float power) { CreateDamageItem(part, power); }
     /// A puncture at the collider's object.
     void OnDamaged(const Collider& collider, float power);
 
@@ -41,6 +41,7 @@ private:
     static constexpr float MaxPower = 15;
     static constexpr float ForgetTime = 0.1f;
 
+    void CreateDamageItem(const CollidedData& part, float power);
     void Stamp(Ref<DestructionPrefab> decal, Vec2 point, float size);
     Routine ForgetDecals();
 

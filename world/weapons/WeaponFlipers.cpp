@@ -1,5 +1,7 @@
 #include "world/weapons/WeaponFlipers.h"
 
+#include "world/active_ragdoll/HingeExtensions.h"
+
 namespace sandlark::world {
 
 WeaponJointFliper::WeaponJointFliper(const std::vector<Ref<HingeJoint>>& jointHandPoints, bool isFliped)
@@ -10,7 +12,8 @@ WeaponJointFliper::WeaponJointFliper(const std::vector<Ref<HingeJoint>>& jointHa
 void WeaponJointFliper::Flip(bool isFliped) {
     _isFliped = isFliped;
     for (const auto& [joint, rightLimits] : _grips) {
-        if (joint->UseLimits()) joint->SetLimits(isFliped ? rightLimits : rightLimits.Mirrored());
+        if (joint->UseLimits())
+            joint->SetLimits(isFliped ? rightLimits : HingeExtensions::GetFlipedLimits(rightLimits));
     }
 }
 

@@ -205,6 +205,16 @@ TEST_F(RagdollTest, CleanUndoesFreezingFloatingSittingAndResizing) {
     EXPECT_GT(Hip(frozen).x, -5.2f);
 }
 
+TEST_F(RagdollTest, TheGravitySwitchReachesEveryLimb) {
+    const Ragdoll ragdoll = Stand(Driven, 0);
+    for (const bool floats : {true, false}) {
+        Do(ragdoll, core::Actions::ChangeGravity);
+        for (const Ref<SceneObject>& limb : ragdoll->AllParts()) {
+            EXPECT_EQ(limb->GetComponent<RigidBody>()->GravityScale() == 0, floats) << limb->Name();
+        }
+    }
+}
+
 TEST_F(RagdollTest, OneThatIsFrozenInTheAirHangsThereUntilItIsThawed) {
     const Ragdoll ragdoll = Place(Driven, {0, 3}).As<RagdollPresenter>();
     Do(ragdoll, Actions::Freeze, "Head");

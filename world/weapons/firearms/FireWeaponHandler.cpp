@@ -10,7 +10,7 @@ using namespace core;
 void FireWeaponHandler::OnAction(Actions action, Ref<ISelectedEntity> entity, float radius) {
     switch (action) {
         case Actions::AutoAim:
-            return SetAutoAim(!States().AutoAim().IsEnabled());
+            return SetAutoAim(!_states.AutoAim().IsEnabled());
         case Actions::Rotate:
             return;
         default:
@@ -20,7 +20,7 @@ void FireWeaponHandler::OnAction(Actions action, Ref<ISelectedEntity> entity, fl
 
 void FireWeaponHandler::SetAutoAim(bool isOn) {
     isOn ? _autoAim.Enable() : _autoAim.Disable();
-    States().ChangeState(States().AutoAim(), isOn);
+    _states.ChangeState(_states.AutoAim(), isOn);
 }
 
 void FireWeaponHandler::OnFix() {

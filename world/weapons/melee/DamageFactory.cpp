@@ -11,10 +11,6 @@ bool IsAlive(const IRagdollCollisionDetector& limb) {
     return limb.Destruction() && !limb.Destruction()->IsDead();
 }
 
-bool IsVulnerable(const IRagdollCollisionDetector& limb) {
-    return IsAlive(limb) && !limb.NotDamaged();
-}
-
 }  // namespace
 
 void BladeDamage::Describe(Fields& fields) {
@@ -23,10 +19,7 @@ void BladeDamage::Describe(Fields& fields) {
 
 Vec2 BladeDamage::Cut(IRagdollCollisionDetector& limb, Vec2 point, float share) {
     const Bite bite = CurrentBite();
-    CollidedData wound;
-    wound.PartBody = _rigidbody;
-    wound.OtherPoint = point;
-    _spriteDamage.OnDamaged(wound, bite.woundSize);
+    _spriteDamage.OnDamaged(CollidedData::Wound(_rigidbody, point), bite.woundSize);
 
     const Vec2 push = _rigidbody->Velocity() * bite.pushFactor;
     const Vec2 impulse = Vec2{Clamp(push.x, _minForce, _maxForce), Clamp(push.y, _minForce, _maxForce)} * share;
@@ -47,14 +40,14 @@ void DamageFactory::Describe(Fields& fields) {
 }
 
 bool DamageFactory::Hurts(const IRagdollCollisionDetector& limb) const {
-    return !limb.Destruction() || IsVulnerable(limb);
+    return !limb.IsSpared();
 }
 
 void DamageFactory::OnTriggerEnter(Collider& other) {
     if (!_weaponPresenter->IsEqup() || !_weaponPresenter->CheckPart(other)) return;
     const auto limb = other.Object().GetComponent<IRagdollCollisionDetector>();
     if (limb && limb->Destruction()) {
-        if (!IsVulnerable(*limb)) return;
+        if (limb->IsSpared()) return;
         Cut(*limb, other.ClosestPoint(Object().Position()), TriggerPushShare);
     }
     if (const auto part = other.Object().GetComponent<RagdollPart>()) part->TakeDamage(other);
@@ -75,7 +68,7 @@ BladeDamage::Bite ChainsawDamageFactory::CurrentBite() const {
 }
 
 bool ChainsawDamageFactory::Hurts(const IRagdollCollisionDetector& limb) const {
-    return IsVulnerable(limb);
+    return IsAlive(limb) && !limb.NotDamaged();
 }
 
 bool ChainsawSelfWeapon::Hurts(const IRagdollCollisionDetector& limb) const {

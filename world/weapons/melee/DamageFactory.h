@@ -54,6 +54,8 @@ class DamageFactory final : public BladeDamage {
 public:
     static constexpr float MinForce = -2;
     static constexpr float MaxForce = 2;
+    static constexpr float Min = 1;
+    static constexpr float Max = 7;
 
     DamageFactory() : BladeDamage(MinForce, MaxForce) {}
     void Describe(Fields& fields) override;
@@ -72,6 +74,8 @@ class ChainsawDamageFactory final : public BladeDamage, public IActiveHandler, p
 public:
     static constexpr float MinForce = -2;
     static constexpr float MaxForce = 4;
+    static constexpr float Min = 1;
+    static constexpr float Max = 10;
 
     ChainsawDamageFactory() : BladeDamage(MinForce, MaxForce) {}
     void Describe(Fields& fields) override;
@@ -97,6 +101,8 @@ class ChainsawSelfWeapon final : public BladeDamage {
 public:
     static constexpr float MinForce = -6;
     static constexpr float MaxForce = 6;
+    static constexpr float Min = 1;
+    static constexpr float Max = 10;
 
     ChainsawSelfWeapon() : BladeDamage(MinForce, MaxForce) {}
 

@@ -54,7 +54,7 @@ void BulletPresenter::Describe(Fields& fields) {
 
 void BulletPresenter::OnHit(const Collision& collision) {
     if (const auto limb = collision.otherCollider->Object().GetComponent<IRagdollCollisionDetector>()) {
-        if (limb->Destruction() && (limb->NotDamaged() || limb->Destruction()->IsDead())) return;
+        if (limb->IsSpared()) return;
         Wound(*limb, collision);
     }
     if (!_explosion) return;
@@ -63,10 +63,7 @@ void BulletPresenter::OnHit(const Collision& collision) {
 }
 
 void BulletPresenter::Wound(const IRagdollCollisionDetector& limb, const Collision& collision) {
-    CollidedData wound;
-    wound.PartBody = _rigidbody;
-    wound.OtherPoint = collision.point;
-    _spriteDamage.OnDamagedBullet(wound, _powerSpriteDamage * WoundScale);
+    _spriteDamage.OnDamagedBullet(CollidedData::Wound(_rigidbody, collision.point), _powerSpriteDamage * WoundScale);
 
     constexpr Rect PushBounds{{-MaxPush, -MaxPush}, {MaxPush, MaxPush}};
     if (limb.Rigidbody()) limb.Rigidbody()->AddImpulse(PushBounds.Nearest(collision.velocity * _damage) * PushShare);

@@ -20,7 +20,7 @@ void BulletAnimator::Describe(Fields& fields) {
 }
 
 void BulletAnimator::Construct() {
-    for (const auto name : {"Ragdoll", "Ragdoll_Target", "RagdollHipCollision", "RagdollNoCollision"}) {
+    for (const auto name : {Ragdoll, RagdollSecond, "RagdollHipCollision", "RagdollNoCollision"}) {
         _ragdollLayers = _ragdollLayers | LayerMask::Of(name);
     }
 }

@@ -23,6 +23,10 @@ public:
 /// Plays one effect on a ragdoll, and another, pointing out of the surface, on anything else.
 class BulletAnimator final : public Component, public IBulletFactory {
 public:
+    /// The layers of a limp ragdoll.
+    static constexpr const char* Ragdoll = "Ragdoll";
+    static constexpr const char* RagdollSecond = "Ragdoll_Target";
+
     void Describe(Fields& fields) override;
 
     void Construct() override;
