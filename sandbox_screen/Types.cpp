@@ -18,6 +18,7 @@
 #include "sandbox_screen/hud/Widgets.h"
 #include "sandbox_screen/menus/ObjectSelectionMenu.h"
 #include "sandbox_screen/menus/ToolsMenu.h"
+#include "sandbox_screen/tutorial/HintHand.h"
 #include "sandbox_screen/windows/Achievement.h"
 #include "sandbox_screen/windows/EventButtonsObserver.h"
 #include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
@@ -37,6 +38,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<EventCameraRatio>();
     types.Add<GridTextureGenerator>();
     types.Add<HUDPresenter>();
+    types.Add<HintHand>();
     types.Add<HintView>();
     types.Add<InvateNewUsers>();
     types.Add<ItemsButtonPresenter>();
