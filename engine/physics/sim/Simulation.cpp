@@ -8,10 +8,6 @@
 namespace sandlark {
 namespace {
 
-// Ragdolls need this many to hold together under a hard drag.
-constexpr int VelocityIterations = 20;
-constexpr int PositionIterations = 10;
-
 template <class T>
 void Drain(std::vector<Ref<T>>& stale, void (T::*sync)()) {
     // Tracing a sprite can throw; what comes after it must still be brought up to date.

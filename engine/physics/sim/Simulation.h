@@ -13,6 +13,10 @@ namespace sandlark {
 /// comes before every step and query; so the order in which game code sets things up does not matter.
 class Simulation final : public System, private b2ContactFilter {
 public:
+    /// Ragdolls need this many to hold together under a hard drag.
+    static constexpr int VelocityIterations = 20;
+    static constexpr int PositionIterations = 10;
+
     Simulation() { Reset(); }
 
     void FixedStep() override { Step(Time::FixedDelta); }

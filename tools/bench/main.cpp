@@ -1,0 +1,201 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/host/FramePacer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "tools/bench/Floor.h"
+#include "tools/bench/Measure.h"
+#include "tools/bench/Stage.h"
+
+// Each benchmark is one run of a scene, and its figures are the counters; see docs/performance.md.
+namespace sandlark::bench {
+namespace {
+
+using namespace core;
+using benchmark::State;
+
+constexpr int Crowd = 50;
+/// Until the ragdolls in the pit lie in a heap.
+constexpr int FallingSteps = 100;
+
+/// The game and the floor take turns, so that a busy machine slows both alike.
+void LimpRagdolls(State& state) {
+    Stage stage;
+    stage.FillPit(state.range());
+    for (int step = 0; step < FallingSteps; ++step) stage.Frame(Time::FixedDelta);
+    Floor floor;
+    std::vector<double> steps, floorSteps;
+    for (auto _ : state) {
+        stage.KeepPitAwake();
+        steps.push_back(TimeOf([] { Engine::Current().RunFrame(Time::FixedDelta); }));
+        floorSteps.push_back(TimeOf([&] { floor.Step(); }));
+    }
+    state.counters["step_ms"] = Quantile(steps, 0.5);
+    state.counters["floor_ms"] = Quantile(floorSteps, 0.5);
+    state.counters["ratio"] = Quantile(steps, 0.5) / Quantile(floorSteps, 0.5);
+}
+
+std::unique_ptr<Floor> CrowdedFloor() {
+    Stage stage;
+    stage.FillPit(Crowd);
+    for (int step = 0; step < FallingSteps; ++step) stage.Frame(Time::FixedDelta);
+    return std::make_unique<Floor>();
+}
+
+void Battle(State& state) {
+    constexpr int Explosives = 10;
+    const std::unique_ptr<Floor> floor = CrowdedFloor();
+    Stage stage;
+    stage.StartFight(Crowd);
+    stage.Frame();
+    std::vector<double> frames, floorSteps, drawCalls;
+    int lit = 0;
+    for (auto _ : state) {
+        // One every quarter of a second, across the canyon.
+        if (frames.size() % 15 == 0 && lit < Explosives) {
+            Stage::Act(stage.Place(ItemsType::Granade, {-15.f + 3.3f * lit++, -3.2f}), Actions::Active);
+        }
+        frames.push_back(TimeOf([&] { drawCalls.push_back(stage.Frame()); }));
+        floorSteps.push_back(TimeOf([&] { floor->Step(); }));
+    }
+    const double floorStep = state.counters["floor_ms"] = Quantile(floorSteps, 0.5);
+    state.counters["median_ms"] = Quantile(frames, 0.5);
+    state.counters["median_ratio"] = Quantile(frames, 0.5) / floorStep;
+    state.counters["p99_ratio"] = Quantile(frames, 0.99) / floorStep;
+    state.counters["draw_calls"] = Quantile(drawCalls, 1);
+    state.counters["resident_MB"] = PeakMegabytes();
+}
+
+void ClearAll(State& state) {
+    Stage stage;
+    stage.StartFight(Crowd);
+    stage.Game().Wait(0.5f);
+    for (auto _ : state) {
+        state.counters["frame_ms"] = TimeOf([&] {
+            stage.Items().RemoveAll();
+            stage.Frame();
+        });
+    }
+}
+
+/// With a ragdoll standing beside a crate.
+void IdleFrame(State& state) {
+    Stage stage;
+    stage.Place(RagdollType::Default, {0, -2.6f});
+    stage.Place(ItemsType::Box, {2, -2.6f});
+    for (int frame = 0; frame < 180; ++frame) stage.Frame();
+    size_t allocations = 0;
+    for (auto _ : state) {
+        const size_t before = AllocationCount();
+        stage.Frame();
+        allocations += AllocationCount() - before;
+    }
+    state.counters["allocations"] = allocations;
+}
+
+void SceneSwitch(State& state) {
+    Stage stage;
+    for (auto _ : state) {
+        for (const std::string scene : {"MainMenu", "Sandbox"}) {
+            SceneManager::Load(scene);
+            state.counters["to" + scene + "_ms"] = TimeOf([&] { stage.Frame(); });
+        }
+    }
+}
+
+/// The frame in which each thing of the catalogue first appears.
+void FirstSpawn(State& state) {
+    Stage stage;
+    std::vector<double> frames;
+    const auto spawnEach = [&]<class Type>(Type last) {
+        for (int type = 0; type <= static_cast<int>(last); ++type) {
+            Ref<Entity> thing;
+            const double time = TimeOf([&] {
+                thing = stage.Place(static_cast<Type>(type), {0, -2});
+                stage.Frame();
+            });
+            if (thing) frames.push_back(time);
+            stage.Items().RemoveAll();
+            stage.Frame();
+        }
+    };
+    for (auto _ : state) {
+        spawnEach(RagdollType::EvilSnowman);
+        spawnEach(ItemsType::NewRagdoll51);
+    }
+    state.counters["median_ms"] = Quantile(frames, 0.5);
+    state.counters["worst_ms"] = Quantile(frames, 1);
+}
+
+/// The worst frame after the first press on each tab of the side-bar.
+void FirstPage(State& state) {
+    Stage stage;
+    driver::Driver& game = stage.Game();
+    std::vector<double> frames;
+    const auto press = [&](const std::string& path) {
+        game.Down(game.Reach(path));
+        frames.push_back(TimeOf([&] {
+            game.Up();
+            SystemOf<Renderer>().BuildFrame();
+        }));
+        for (int frame = 0; frame < 40; ++frame) frames.push_back(TimeOf([&] { stage.Frame(); }));
+    };
+    for (auto _ : state) {
+        const Ref<SceneObject> tabs = game.Find("*/Categories").at(0);
+        try {
+            game.Reach(tabs->Children().front()->Path());
+        } catch (const driver::CommandError&) {
+            press("*/OpenCloseButton");
+        }
+        for (const auto& tab : tabs->Children()) press(tab->Path());
+    }
+    state.counters["worst_ms"] = Quantile(frames, 1);
+}
+
+/// A new process that opens a window, draws the sandbox once and ends; by the wall clock.
+void Start(State& state) {
+    const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const driver::TemporaryDirectory scratch;
+    const std::string command = "echo shot " + scratch.Path() + "/first.png | '" + (home / "sandlark-drive").string() +
+                                "' --scene Sandbox --size 1280x720 >/dev/null";
+    for (auto _ : state) {
+        const double start = Milliseconds(CLOCK_MONOTONIC);
+        if (std::system(command.c_str()) != 0) state.SkipWithError("sandlark-drive failed");
+        state.counters["wall_ms"] = Milliseconds(CLOCK_MONOTONIC) - start;
+    }
+}
+
+/// The share of the time in which the game's loop is awake, the graphics driver's work aside.
+void IdleLoop(State& state) {
+    Stage stage;
+    FramePacer pacer;
+    const double start = Milliseconds(CLOCK_MONOTONIC);
+    const double busy = TimeOf([&] {
+        for (auto _ : state) stage.Frame(pacer.WaitForFrame(Engine::Current().TargetFrameRate()));
+    });
+    state.counters["cpu_percent"] = 100 * busy / (Milliseconds(CLOCK_MONOTONIC) - start);
+}
+
+// The battle is first, so that the peak of memory is its own.
+BENCHMARK(Battle)->Iterations(360);
+BENCHMARK(LimpRagdolls)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Iterations(250);
+BENCHMARK(ClearAll)->Iterations(1);
+BENCHMARK(IdleFrame)->Iterations(600);
+BENCHMARK(SceneSwitch)->Iterations(1);
+BENCHMARK(FirstSpawn)->Iterations(1);
+BENCHMARK(FirstPage)->Iterations(1);
+BENCHMARK(Start)->Iterations(1);
+BENCHMARK(IdleLoop)->Iterations(120);
+
+}  // namespace
+}  // namespace sandlark::bench
+
+int main(int count, char** arguments) {
+    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    benchmark::Initialize(&count, arguments);
+    if (benchmark::ReportUnrecognizedArguments(count, arguments)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+}
