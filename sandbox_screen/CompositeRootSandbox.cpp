@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "sandbox_screen/ads/Ads.h"
 #include "sandbox_screen/hud/ReseizePresenter.h"
+#include "sandbox_screen/tutorial/SandboxTutorial.h"
 #include "sandbox_screen/windows/LeaderboardHandler.h"
 #include "world/placement/ItemsContainer.h"
 
@@ -18,7 +19,7 @@ using namespace core;
 void CompositeRootSandbox::Describe(Fields& fields) {
     CompositeRoot::Describe(fields);
     FIELDS(_camera, _actionCamera, _followCamera, _bombasticCamera, _adsComponent, _soundComponent, _resizerComponent,
-           _inputRootComponent, _hUDPresenterComponent, _itemsContainerComponent, _gameModeTimer,
+           _inputRootComponent, _hUDPresenterComponent, _itemsContainerComponent, _tutorial, _gameModeTimer,
            _bombasticRagdollGame);
 }
 
@@ -30,6 +31,7 @@ void CompositeRootSandbox::InitializeInfrastructure() {
     _hudComponents = CollectHudComponents();
     _hudPresenter->Construct(_hudComponents);
     _adsSettings = CollectAdsSettings();
+    StartTutorial();
 
     _gameModeTimer->Construct("sandbox", ProgressService().GameData().SandboxData->GameModeTimerDataList,
                               SaveLoadService());
@@ -111,6 +113,12 @@ AdsSettings CompositeRootSandbox::CollectAdsSettings() {
     settings.DragAndDropEntity = *_dragAndDrop;
     settings.SandboxData = &*ProgressService().GameData().SandboxData;
     return settings;
+}
+
+void CompositeRootSandbox::StartTutorial() {
+    SandboxData& data = *ProgressService().GameData().SandboxData;
+    if (data.TutorialDone) return Destroy(_tutorial->Object());
+    _tutorial->Construct(&data, _itemsContainer, SaveLoadService(), _hudPresenter->ItemsSideBar());
 }
 
 }  // namespace sandlark::sandbox_screen

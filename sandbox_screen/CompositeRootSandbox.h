@@ -21,6 +21,8 @@ class IScroll;
 
 namespace sandlark::sandbox_screen {
 
+class SandboxTutorial;
+
 /// Wires the sandbox: makes the scene's services and hands them to the HUD. A test scene may use a subclass that
 /// wires more.
 class CompositeRootSandbox : public core::CompositeRoot {
@@ -43,6 +45,7 @@ private:
     void CreatePlacementServices();
     HUDSandboxComponents CollectHudComponents();
     AdsSettings CollectAdsSettings();
+    void StartTutorial();
 
     Ref<Camera> _camera;
     Ref<VirtualCamera> _actionCamera;
@@ -54,6 +57,7 @@ private:
     Ref<Component> _inputRootComponent;
     Ref<Component> _hUDPresenterComponent;
     Ref<Component> _itemsContainerComponent;
+    Ref<SandboxTutorial> _tutorial;
     Ref<core::GameModeTimer> _gameModeTimer;
     Ref<Component> _bombasticRagdollGame;
 

@@ -19,6 +19,7 @@
 #include "sandbox_screen/menus/ObjectSelectionMenu.h"
 #include "sandbox_screen/menus/ToolsMenu.h"
 #include "sandbox_screen/tutorial/HintHand.h"
+#include "sandbox_screen/tutorial/SandboxTutorial.h"
 #include "sandbox_screen/windows/Achievement.h"
 #include "sandbox_screen/windows/EventButtonsObserver.h"
 #include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
@@ -47,6 +48,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<RainbowText>();
     types.Add<ReseizePresenter>();
     types.Add<ResizeButtonPresenter>();
+    types.Add<SandboxTutorial>();
     types.Add<ScreenRatioCheck>();
     types.Add<ScrollRectSizeAdjust>();
     types.Add<TilePicture>();

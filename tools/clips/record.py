@@ -22,6 +22,9 @@ class Take:
         self.game = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.shot = shot
         self.pictures = []
+        # The tutorial meets every new player, and opens the side-bar.
+        for command in ("wait 0.5", "tap */SkipTutorial", "tap */OpenCloseButton", "wait 1"):
+            self.do(command)
 
     def do(self, command):
         print(command, file=self.game.stdin, flush=True)
