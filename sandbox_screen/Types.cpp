@@ -20,6 +20,7 @@
 #include "sandbox_screen/menus/ToolsMenu.h"
 #include "sandbox_screen/tutorial/HintHand.h"
 #include "sandbox_screen/tutorial/SandboxTutorial.h"
+#include "sandbox_screen/tutorial/tour/Tutorial.h"
 #include "sandbox_screen/windows/Achievement.h"
 #include "sandbox_screen/windows/EventButtonsObserver.h"
 #include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
@@ -53,6 +54,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ScrollRectSizeAdjust>();
     types.Add<TilePicture>();
     types.Add<ToolsTypeButton>();
+    types.Add<Tutorial>();
     types.Add<UIChecker>();
     types.Add<Balloon>();
     types.Add<BalloonMiniGame>();
