@@ -22,7 +22,7 @@ void Tutorial::Describe(Fields& fields) {
     FIELDS(_enable, _notationsGameWindow, _centr, _itemsPosition, _toolsPosition, _finger, _point, _notations,
            _notationsWindow, _hideMenu, _hideItemMenu, _leaderBoard, _skipButton, _clearButtons, _hideImages);
     FIELDS(_ragdollButtons, _itemsMenuButtons, _meleeButtons, _rangeButtons, _explosionButtons, _chemicalButtons,
-           _structButtons, _toolsButtons, _settingsMenuButtons, _actionMenuButtons, _sideBarButton, _sideBarClosedIcon);
+           _structButtons, _toolsButtons, _settingsMenuButtons, _actionMenuButtons, _sideBarClosedIcon);
 }
 
 void Tutorial::Construct(SandboxData* sandboxData, Ref<world::IItemsContainer> container, Ref<IScroll> scroll,
@@ -91,6 +91,7 @@ void Tutorial::HideOnStart() {
     _notationsGameWindow->Object().SetActive(false);
     DisableFinger();
     _scroll->MapScroller()->SetActive(false);
+    if (_sideBarClosedIcon->IsActiveSelf()) _hideItemMenu->Click();
     RestrictScreen(true);
 }
 

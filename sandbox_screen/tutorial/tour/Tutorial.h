@@ -108,7 +108,6 @@ private:
 
     /// Shows that category's button in place of those of the steps before.
     void OfferCategory(Ref<SceneObject> offered, std::initializer_list<Ref<SceneObject>> withdrawn = {});
-    void OpenSideBar();
     Routine AskToOpen(Ref<SceneObject> category, Ref<Image> frame);
     /// Puts the hand away and leaves the player half a second to read.
     Routine Announce(Texts text);
@@ -141,8 +140,7 @@ private:
     ToolsButtons _toolsButtons;
     SettingsMenuButtons _settingsMenuButtons;
     ActionMenuButtons _actionMenuButtons;
-    Ref<Button> _sideBarButton;
-    /// Active while the side-bar is closed.
+    /// Active while the side-bar, whose button is `_hideItemMenu`, is closed.
     Ref<SceneObject> _sideBarClosedIcon;
 
     core::SandboxData* _sandboxData = nullptr;

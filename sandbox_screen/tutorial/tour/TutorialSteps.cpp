@@ -58,7 +58,6 @@ Routine Tutorial::AskToPlace(const SpawnButtons* page, Ref<SceneObject> place) {
 }
 
 Routine Tutorial::RagdollCreateFirstStep() {
-    OpenSideBar();
     co_await Announce(Texts::SelectItemToDrag);
     co_await AskToPlace<IEntity>(&_ragdollButtons, _centr);
     co_await RealSeconds(1);
@@ -211,11 +210,6 @@ Routine Tutorial::ToolsSixthStep() {
 void Tutorial::OfferCategory(Ref<SceneObject> offered, std::initializer_list<Ref<SceneObject>> withdrawn) {
     for (const Ref<SceneObject>& category : withdrawn) category->SetActive(false);
     offered->SetActive(true);
-    OpenSideBar();
-}
-
-void Tutorial::OpenSideBar() {
-    if (_sideBarClosedIcon->IsActiveSelf()) _sideBarButton->Click();
 }
 
 Routine Tutorial::AskToOpen(Ref<SceneObject> category, Ref<Image> frame) {
