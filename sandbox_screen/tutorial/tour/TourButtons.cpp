@@ -20,7 +20,7 @@ void SpawnButtons::Hide() const {
 }
 
 void ItemsMenuButtons::Describe(Fields& fields) {
-    FIELDS(MeleeButton, RangeButton, RagdollButton, ExplosionButton, ChemicalButton, StructsButton, ToolsButton);
+    FIELDS(MeleeButton, RangeButton, RagdollButton, ExplosionButton, ChemicalButton, StructsButton);
     FIELDS(Ragdoll, Melee, Range, Explosion, Chemical, Structs, Tools, Others);
 }
 
@@ -31,7 +31,7 @@ void ItemsMenuButtons::SetShown(bool shown) const {
 }
 
 void ToolsButtons::Describe(Fields& fields) {
-    FIELDS(SteelBar);
+    FIELDS(Drawer, SteelBar);
 }
 
 void SettingsMenuButtons::Describe(Fields& fields) {

@@ -37,7 +37,7 @@ struct ItemsMenuButtons {
     /// All but the ragdolls'.
     void Hide() const { SetShown(false); }
 
-    Ref<Image> MeleeButton, RangeButton, RagdollButton, ExplosionButton, ChemicalButton, StructsButton, ToolsButton;
+    Ref<Image> MeleeButton, RangeButton, RagdollButton, ExplosionButton, ChemicalButton, StructsButton;
     Ref<SceneObject> Ragdoll, Melee, Range, Explosion, Chemical, Structs, Tools;
     /// The categories that no step visits.
     std::vector<Ref<SceneObject>> Others;
@@ -49,6 +49,7 @@ private:
 struct ToolsButtons {
     void Describe(Fields& fields);
 
+    Ref<CanvasGroup> Drawer;
     Ref<Button> SteelBar;
 };
 

@@ -191,7 +191,9 @@ Routine Tutorial::ToolsSixthStep() {
 
     SetNotation(Texts::ActiveToolsItems);
     OfferCategory(menu.Tools);
-    co_await AskToOpen(menu.Tools, menu.ToolsButton);
+    // The drawer's button is not tinted, so it is the drawer that tells.
+    PuncScaleFinger(menu.Tools);
+    while (!_toolsButtons.Drawer->Interactable()) co_await NextFrame();
     co_await RealSeconds(1);
     co_await AskToTap(Texts::ActiveSteelBarItems, _toolsButtons.SteelBar);
 
