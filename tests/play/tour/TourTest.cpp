@@ -139,7 +139,7 @@ TEST_F(TourTest, TheSixthStepJoinsABoxToTheGround) {
     game->Wait(1);
     for (int step = 0; step < 5; ++step) Skip();
     game->Wait(3);
-    const Ref<Tutorial> tour = Find<Tutorial>("Hud/Tour");
+    const Ref<Tutorial> tour = Find<Tutorial>("*/Tour");
     tour->StartCoroutine(tour->ToolsSixthStep());
 
     Obey("SelectMaterialsItems");
