@@ -1,92 +1,164 @@
 #!/usr/bin/python3
-"""Records the help window's clips in assets/clips/tutorial by playing the game: all of them, or those named."""
+"""Records the help window's clips and the README's pictures by playing the game: all of them, or those named."""
 
-import json
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-from PIL import Image, ImageDraw
+from take import HEIGHT, PICTURE_SECONDS, ROOT, WIDTH, Take
 
-ROOT = Path(__file__).resolve().parents[2]
-WIDTH, HEIGHT = 800, 450
-FRAMES_PER_PICTURE = 3
+SKY = (420, 330)
 
 
-class Take:
-    """One run of the sandbox. Points are the clip's pixels from the bottom left."""
+def throw(take):
+    take.toggle_side_bar()
+    take.rolling = True
+    take.wait(0.2)
+    take.spawn("Tangerbop", 300, 135, 0.4)
+    take.wait(0.7)
+    x, y = take.hip("Tangerbop")
+    take.drag((x, y + 18), (270, 220, 0.5), (250, 190, 0.2), (330, 260, 0.25))
+    take.wait(3.4)
 
-    def __init__(self, shot):
-        command = [ROOT / "build/release/sandlark-drive", "--scene", "Sandbox", "--size", f"{WIDTH}x{HEIGHT}"]
-        self.game = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        self.shot = shot
-        self.pictures = []
-        # The tutorial meets every new player, and opens the side-bar.
-        for command in ("wait 0.5", "tap */SkipTutorial", "tap */OpenCloseButton", "wait 1"):
-            self.do(command)
 
-    def do(self, command):
-        print(command, file=self.game.stdin, flush=True)
-        answer = json.loads(self.game.stdout.readline())
-        if not answer["ok"]:
-            sys.exit(f"{command}: {answer['error']}")
-        return answer["objects"]
+def fight(take):
+    take.toggle_side_bar()
+    take.spawn("Green", 340, 130)
+    take.press("*/FlipButton")
+    take.spawn("Punk", 490, 130)
+    take.press("*/FlipButton")
+    take.reach("Katana")
+    take.wait(1)
+    take.rolling = True
+    take.spawn("Katana", 355, 150)
+    take.spawn("Machete", 475, 150)
+    take.wait(0.5)
+    for name in ("Green", "Punk"):
+        take.order(take.hip(name), "AutoAttack")
+    take.wait(3.6)
 
-    def film(self, seconds, command="wait 0", finger=None):
-        """Repeats a command of one frame before each picture, and marks where a finger presses."""
-        for _ in range(round(seconds * 60 / FRAMES_PER_PICTURE)):
-            self.do(command)
-            self.do(f"wait {(FRAMES_PER_PICTURE - (command != 'wait 0')) / 60}")
-            self.do(f"shot {self.shot}")
-            picture = Image.open(self.shot).convert("RGB")
-            if finger:
-                x, y = finger[0], HEIGHT - finger[1]
-                ImageDraw.Draw(picture, "RGBA").ellipse((x - 16, y - 16, x + 16, y + 16), "#ffffffb0", "#262138", 2)
-            self.pictures.append(picture)
 
-    def tap(self, x, y):
-        self.do(f"down {x} {y}")
-        self.film(0.1, finger=(x, y))
-        self.do("up")
+def join(take):
+    take.toggle_side_bar()
+    take.spawn("Tire", 400, 100)
+    take.spawn("Yellow", 500, 130)
+    take.toggle_side_bar()
+    take.press("*/ToolMenu/OpenButton", 1)
+    take.rolling = True
+    take.wait(0.2)
+    take.press("*/Tools/Rope", 0.2)
+    take.drag((400, 105), (400, 350, 0.6), (400, 350, 0.1))
+    take.wait(0.3)
+    take.drag((400, 90), take.hip("Yellow") + [0.5], take.hip("Yellow") + [0.1])
+    take.wait(0.3)
+    take.press("*/Tools/Rope", 0.2)
+    take.drag((400, 95), (270, 190, 0.8), (270, 190, 0.2))
+    take.wait(1.8)
 
-    def drag(self, start, end, steps=14):
-        self.do(f"down {start[0]} {start[1]}")
-        for step in range(1, steps + 1):
-            x, y = (a + (b - a) * step / steps for a, b in zip(start, end))
-            self.film(FRAMES_PER_PICTURE / 60, f"move {x} {y}", (x, y))
-        self.do("up")
+
+def explode(take):
+    take.toggle_side_bar()
+    for name, x, y in (("Box", 365, 100), ("Box", 365, 150), ("Box", 465, 100), ("Robot", 310, 130), ("Clown", 520, 130)):
+        take.spawn(name, x, y)
+    take.reach("ExplosiveBarrel")
+    take.wait(1)
+    take.rolling = True
+    take.wait(0.2)
+    take.spawn("ExplosiveBarrel", 415, 105, 0.4)
+    take.wait(0.3)
+    take.order((415, 100), "Active")
+    take.wait(2.6)
 
 
 def view(take):
-    take.film(0.3)
-    take.drag((600, 220), (260, 220))
-    take.film(0.6)
-    take.film(0.3, "wheel -1")
-    take.film(0.6)
-    take.drag((260, 220), (560, 220))
-    take.film(0.8)
+    take.rolling = True
+    take.wait(0.3)
+    take.drag((600, 220), (260, 220, 0.7))
+    take.wait(0.6)
+    take.wait(0.3, "wheel -1")
+    take.wait(0.6)
+    take.drag((260, 220), (560, 220, 0.7))
+    take.wait(0.8)
 
 
 def balloons(take):
     # The second run has no hint, which would be in one language only.
-    for command in ("tap */StartBalloons", "tap */StopBalloons", "wait 0.5", "tap */StartBalloons"):
+    for command in ("tap */StartBalloons", "tap */StopBalloons", "wait 0.5", "tap */StartBalloons", "wait 3.5"):
         take.do(command)
-    take.do("wait 3.5")
+    take.rolling = True
     for _ in range(4):
-        points = [balloon["screen"] for balloon in take.do("find @Balloon")]
-        take.tap(*min(points, key=lambda point: abs(point[1] - HEIGHT / 2)))
-        take.film(0.6)
+        take.tap(min(take.points("@Balloon"), key=lambda point: abs(point[1] - HEIGHT / 2)))
+        take.wait(0.6)
 
 
-CLIPS = {play.__name__: play for play in (view, balloons)}
+def stage_battle(take, attackers):
+    """The README's scene: a gunman, a duel, fireworks, and two who stand over a barrel whose fuse is lit."""
+    take.toggle_side_bar()
+    for name, x, y in (("Tangerbop", 285, 130), ("AK47", 300, 150), ("Green", 672, 130), ("Katana", 687, 150),
+                       ("Box", 425, 98), ("Box", 515, 98), ("ExplosiveBarrel", 470, 100), ("Robot", 425, 185),
+                       ("FireworkBox", 232, 95)):
+        take.spawn(name, x, y)
+    take.press("*/FlipButton")
+    for name, x, y in (("Brawnzo", 505, 195), ("Yeti", 765, 145), ("BattleAxe", 750, 165)):
+        take.spawn(name, x, y)
+    take.reach("Tangerbop")
+    take.wait(1)
+    take.order((232, 90), "Active")
+    take.press("*/TimeMenu/OpenButton", 0.5)
+    take.press("*/PlayPauseButton")
+    for name in attackers:
+        take.order(take.hip(name), "AutoAttack")
+        take.tap(SKY)
+        take.wait(0.5)
+    take.order((470, 100), "Active")
+    take.tap(SKY)
+    take.wait(4)
+    take.press("*/PlayPauseButton", 0)
+    take.press("*/TimeMenu/OpenButton", 0.2)
 
-for name in sys.argv[1:] or CLIPS:
-    with tempfile.NamedTemporaryFile(suffix=".png") as shot:
-        take = Take(shot.name)
-        take.do("wait 0.5")
-        CLIPS[name](take)
+
+def screenshot(take):
+    stage_battle(take, ["Tangerbop"])
+    take.do("wait 0.82")
+    take.snap()
+
+
+def play(take):
+    stage_battle(take, ["Green", "Yeti", "Tangerbop"])
+    take.rolling = True
+    take.wait(1.4)
+    take.press("*/ExplosionItemsButton", 0.2)
+    take.spawn("Granade", 660, 130, 0.5)
+    take.wait(2.5)
+
+
+# What is played, at which width, into which file, and the most kilobytes that an animation may take.
+TAKES = [(clip, WIDTH, f"assets/clips/tutorial/{clip.__name__}.webp", 600)
+         for clip in (throw, fight, join, explode, view, balloons)]
+TAKES += [(screenshot, 1280, "docs/screenshot.png", None), (play, WIDTH, "docs/play.webp", 1950)]
+
+
+def save_animation(pictures, path, kilobytes):
+    # Whatever fades leaves a stain until the next key frame, so these come as often as the size allows.
+    for interval in (3, 5, 8, 12, 20, 30):
+        pictures[0].save(path, save_all=True, append_images=pictures[1:], duration=round(1000 * PICTURE_SECONDS),
+                         quality=50, kmin=interval - 1, kmax=interval)
+        if path.stat().st_size <= kilobytes * 1000:
+            break
+
+
+def record(script, width, path, kilobytes):
+    with tempfile.TemporaryDirectory() as directory:
+        take = Take(Path(directory), width)
+        script(take)
         take.game.communicate()
-    first, *rest = take.pictures
-    first.save(ROOT / f"assets/clips/tutorial/{name}.webp", save_all=True, append_images=rest, quality=50,
-               duration=1000 * FRAMES_PER_PICTURE // 60)
+    if kilobytes:
+        save_animation(take.pictures, ROOT / path, kilobytes)
+    else:
+        take.pictures[0].save(ROOT / path, optimize=True)
+
+
+if __name__ == "__main__":
+    for script, *output in TAKES:
+        if script.__name__ in sys.argv[1:] or len(sys.argv) == 1:
+            record(script, *output)

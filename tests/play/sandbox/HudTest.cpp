@@ -140,7 +140,8 @@ TEST_F(HudTest, ARagdollsMenuShowsItsPoseAndSetsTheReachOfItsAttack) {
     EXPECT_EQ(TextOf("*/RadiusSlider/Radius"), "5");
     Drag(game->Reach("*/RadiusSlider/Handle"), {1919, 300});
     EXPECT_EQ(ragdoll->ActionStates()->Radius(), 8);
-    EXPECT_NEAR(Ui::ScreenRect(Find("*/RadiusGroup")).Size().y, OnScreen({0, 16}).y - OnScreen({0, 0}).y, 1);
+    // An attacker searches a circle that many units across.
+    EXPECT_NEAR(Ui::ScreenRect(Find("*/RadiusGroup")).Size().y, OnScreen({0, 8}).y - OnScreen({0, 0}).y, 1);
 
     PressAction("Clean", 2);
     Select(ragdoll);

@@ -1,0 +1,116 @@
+"""Plays the sandbox through the play driver and films it."""
+
+import json
+import subprocess
+import sys
+from pathlib import Path
+
+from PIL import Image, ImageDraw
+
+ROOT = Path(__file__).resolve().parents[2]
+WIDTH, HEIGHT = 800, 450
+FRAMES_PER_PICTURE = 3
+PICTURE_SECONDS = FRAMES_PER_PICTURE / 60
+RETURNING_PLAYER = {"SaveVersion": 2, "DailyRewardData": {}, "SandboxData": {"TutorialDone": True}}
+
+
+class Take:
+    """One run of the sandbox. Points are from the bottom left of WIDTH by HEIGHT, whatever the size of the pictures."""
+
+    def __init__(self, directory, width):
+        (directory / "preferences.json").write_text(json.dumps({"GameData": json.dumps(RETURNING_PLAYER)}))
+        self.scale = width / WIDTH
+        command = [ROOT / "build/release/sandlark-drive", "--scene", "Sandbox", "--data-dir", directory, "--seed", "1",
+                   "--touch", "--size", f"{width}x{round(HEIGHT * self.scale)}"]
+        self.game = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.shot = directory / "shot.png"
+        self.pictures = []
+        self.rolling = False
+        self.do("wait 0.5")
+
+    def do(self, command):
+        print(command, file=self.game.stdin, flush=True)
+        answer = json.loads(self.game.stdout.readline())
+        if not answer["ok"]:
+            sys.exit(f"{command}: {answer['error']}")
+        return answer["objects"]
+
+    def at(self, point):
+        return f"{point[0] * self.scale} {point[1] * self.scale}"
+
+    def points(self, pattern):
+        """Where the matches that show are."""
+        return [[value / self.scale for value in found["screen"]] for found in self.do(f"find {pattern}")
+                if found["active"] and found.get("interactable", True)]
+
+    def wait(self, seconds, command=None, finger=None):
+        """Repeats a command of one frame meanwhile. While rolling, takes pictures and marks where a finger presses."""
+        for _ in range(round(seconds / PICTURE_SECONDS)):
+            if command:
+                self.do(command)
+            self.do(f"wait {(FRAMES_PER_PICTURE - bool(command)) / 60}")
+            if self.rolling:
+                self.snap(finger)
+
+    def snap(self, finger=None):
+        self.do(f"shot {self.shot}")
+        picture = Image.open(self.shot).convert("RGB")
+        if finger:
+            x, y = finger[0], HEIGHT - finger[1]
+            box = [value * self.scale for value in (x - 16, y - 16, x + 16, y + 16)]
+            ImageDraw.Draw(picture, "RGBA").ellipse(box, "#ffffffb0", "#262138", 2)
+        self.pictures.append(picture)
+
+    def tap(self, point):
+        self.do(f"down {self.at(point)}")
+        self.wait(0.1, finger=point)
+        self.do("up")
+
+    def press(self, pattern, settle=0.35):
+        self.tap(self.points(pattern)[0])
+        self.wait(settle)
+
+    def drag(self, start, *legs):
+        """Each leg is x, y and seconds. Lets go on the move, so end on a leg that stays in place to put a thing down."""
+        self.do(f"down {self.at(start)}")
+        self.wait(0.1, finger=start)
+        for *end, seconds in legs:
+            steps = round(seconds / PICTURE_SECONDS) * FRAMES_PER_PICTURE
+            for step in range(1, steps + 1):
+                point = [a + (b - a) * step / steps for a, b in zip(start, end)]
+                self.do(f"move {self.at(point)}")
+                if self.rolling and step % FRAMES_PER_PICTURE == 0:
+                    self.snap(point)
+            start = end
+        self.do("up")
+
+    def toggle_side_bar(self):
+        self.press("*/OpenCloseButton", 0.5)
+
+    def reach(self, name):
+        """Turns the open side-bar to a thing's tile and gives its point."""
+        tile = f"*/Pages/*/Content/{name}"
+        for category in self.points("*/Categories/*Button"):
+            if self.points(tile):
+                break
+            self.tap(category)
+            self.wait(0.1)
+        while not 25 < (point := self.points(tile)[0])[1] < 250:
+            start, end = (200, 70) if point[1] > 150 else (70, 200)
+            self.drag((100, start), (100, end, 0.2), (100, end, 0.3))
+            self.wait(0.3)
+        return point
+
+    def spawn(self, name, x, y, seconds=0.3):
+        start = self.reach(name)
+        self.drag(start, (220, start[1], 0.2), (x, y, seconds), (x, y, 0.1))
+        self.wait(0.1)
+
+    def hip(self, name):
+        return self.points(f"*{name}*/Body/Hip")[0]
+
+    def order(self, point, action):
+        """Opens the menu of the thing at that point and presses one of its buttons."""
+        self.tap(point)
+        self.wait(0.4)
+        self.press(f"*/ActionMenus/*/{action}", 0.2)
