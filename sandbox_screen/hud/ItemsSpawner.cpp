@@ -163,9 +163,8 @@ void ItemsSpawner::CreateEntity(Ref<IButton> button, Vec2 screenPoint) {
         _created = _factory->CreateItems(item->Type(), point);
     } else if (const auto ragdoll = button.As<IButtonPresenter<RagdollType>>()) {
         _spawnType = SpawnType::Ragdoll;
-        _created = _factory->CreateRagdoll(ragdoll->Type(), point, [this] {
-            _notations->ShowNotation(NotationType::Limit);
-        });
+        _created =
+            _factory->CreateRagdoll(ragdoll->Type(), point, [this] { _notations->ShowNotation(NotationType::Limit); });
     }
 }
 

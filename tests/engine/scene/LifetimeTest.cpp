@@ -149,7 +149,7 @@ TEST_F(LifetimeTest, RoutinesWaitAsAsked) {
         Wait wait;
         int playing;
         int paused;
-    } cases[] = {{NextFrame(), 120, 120}, {Seconds(0), 120, 120},   {EndOfFrame(), 120, 120},
+    } cases[] = {{NextFrame(), 120, 120}, {Seconds(0), 120, 120},    {EndOfFrame(), 120, 120},
                  {Seconds(0.5f), 4, 0},   {RealSeconds(0.5f), 4, 4}, {NextFixedStep(), 100, 0}};
     for (const auto& [wait, playing, paused] : cases) {
         SCOPED_TRACE(static_cast<int>(wait.what));
