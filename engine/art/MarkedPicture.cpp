@@ -41,11 +41,13 @@ Color ColorOf(Texel texel) {
 Color Sample(const Pixels& pixels, Vec2 point) {
     if (!(point.x > -1 && point.y > -1 && point.x < pixels.width && point.y < pixels.height)) return {0, 0, 0, 0};
     const auto at = [&](int x, int y) {
-        return ColorOf(x >= 0 && y >= 0 && x < pixels.width && y < pixels.height ? pixels.At(x, y) : Texel());
+        return x >= 0 && y >= 0 && x < pixels.width && y < pixels.height ? pixels.At(x, y) : Texel();
     };
     const int x = static_cast<int>(point.x + 1) - 1, y = static_cast<int>(point.y + 1) - 1;
-    return Lerp(Lerp(at(x, y), at(x + 1, y), point.x - x), Lerp(at(x, y + 1), at(x + 1, y + 1), point.x - x),
-                point.y - y);
+    const Texel a = at(x, y), b = at(x + 1, y), c = at(x, y + 1), d = at(x + 1, y + 1);
+    // Most of a mark is empty.
+    if ((a.a | b.a | c.a | d.a) == 0) return {0, 0, 0, 0};
+    return Lerp(Lerp(ColorOf(a), ColorOf(b), point.x - x), Lerp(ColorOf(c), ColorOf(d), point.x - x), point.y - y);
 }
 
 /// Takes a texel's column and row to its centre in the picture that it is a raster of.
@@ -90,6 +92,7 @@ Pixels MarkedPicture::Rasterise(int width, int height, int firstRow, int rowCoun
             const Vec2 rowStart = inPaint(0), step = (inPaint(width) - rowStart) / width;
             for (int x = first.x; x < end.x; ++x) {
                 Texel& texel = pixels.At(x, y);
+                if (texel.a == 0) continue;
                 const Color over = Sample(paint, rowStart + step * x);
                 if (over.a == 0) continue;
                 const Color mixed = over * (texel.a / 255.f) + ColorOf(texel) * (1 - over.a / 255);

@@ -18,7 +18,19 @@ public:
     void Add(DamageStamp& stamp) { _stamps.emplace_back(stamp); }
 
 private:
+    struct Placed {
+        DestructibleSprite* target;
+        Rect bounds;
+    };
+
     void LateFrame() override {
+        if (_stamps.empty()) return;
+        // Once for all stamps, since a blast in a crowd makes hundreds.
+        _placed.clear();
+        for (const Ref<DestructibleSprite>& target : _targets) {
+            if (!target || !target->IsLive() || !target->HasPicture()) continue;
+            _placed.push_back({target.Get(), target->WorldBounds()});
+        }
         for (const Ref<DamageStamp>& stamp : _stamps) {
             if (stamp && stamp->IsLive()) Apply(*stamp);
         }
@@ -31,13 +43,17 @@ private:
         const Pose& place = stamp.Object().WorldPose();
         const Pose pose = Pose::Of(place.position, stamp._randomAngle ? _random.Range(0.f, 360.f) : place.rotation,
                                    stamp._size * place.scale / stamp._sprite.Bounds().Size());
-        for (const Ref<DestructibleSprite>& target : _targets) {
-            if (target && target->IsLive()) target->Stamp(stamp._sprite, pose);
+        // A contact point lies on the very edge, or just off it, so the inner half of the mark counts as the point.
+        const float reach = Abs(stamp._size * place.scale).x / 4;
+        const Rect near{place.position - Vec2{reach, reach}, place.position + Vec2{reach, reach}};
+        for (const auto& [target, bounds] : _placed) {
+            if (bounds.Overlaps(near)) target->Stamp(stamp._sprite, pose, reach);
         }
     }
 
     std::vector<Ref<DestructibleSprite>> _targets;
     std::vector<Ref<DamageStamp>> _stamps;
+    std::vector<Placed> _placed;
     RandomSource _random{1};
 };
 
@@ -59,16 +75,25 @@ void DestructibleSprite::SetSprite(Sprite sprite) {
     _renderer->SetSprite(std::move(sprite));
 }
 
-void DestructibleSprite::Stamp(const Sprite& mark, const Pose& pose) {
-    if (!_renderer || !_renderer->_sprite) return;
+bool DestructibleSprite::HasPicture() const {
+    return _renderer && _renderer->_sprite;
+}
+
+Pose DestructibleSprite::PicturePose() const {
+    Pose picture = _renderer->Flipped(Object().WorldPose());
+    picture.scale = picture.scale * _renderer->Size() / _renderer->_sprite.Bounds().Size();
+    return picture;
+}
+
+Rect DestructibleSprite::WorldBounds() const {
+    return BoundsInWorld(_renderer->_sprite.Bounds(), PicturePose());
+}
+
+void DestructibleSprite::Stamp(const Sprite& mark, const Pose& pose, float reach) {
     SpriteRenderer& renderer = *_renderer;
     const Rect bounds = renderer._sprite.Bounds();
-    Pose picture = renderer.Flipped(Object().WorldPose());
-    picture.scale = picture.scale * renderer.Size() / bounds.Size();
-
-    // A contact point lies on the very edge, or just off it, so the inner half of the mark counts as the point.
+    const Pose picture = PicturePose();
     const Vec2 point = picture.ToLocal(pose.position);
-    const float reach = Abs(mark.Bounds().Size() * pose.scale).x / 4;
     if (!(Distance(picture.ToWorld(bounds.Nearest(point)), pose.position) <= reach)) return;
 
     const Pose local =

@@ -20,8 +20,11 @@ private:
     friend class Stamper;
 
     void OnLoaded() override;
-    /// Paints `mark`, placed in the world by `pose`, if it lands on the sprite.
-    void Stamp(const Sprite& mark, const Pose& pose);
+    bool HasPicture() const;
+    Pose PicturePose() const;
+    Rect WorldBounds() const;
+    /// Paints `mark`, placed in the world by `pose`, if it lands within `reach` of the sprite.
+    void Stamp(const Sprite& mark, const Pose& pose, float reach);
 
     Ref<SpriteRenderer> _renderer;
 };

@@ -51,7 +51,7 @@ void SimShape::PoseChanged() {
 
 void SimShape::Remove() {
     if (!_carrier) return;
-    _simulation->RemoveTrigger(*this);
+    _simulation->RemoveShape(*this);
     for (b2Fixture* fixture : _fixtures) _carrier->DestroyFixture(fixture);
     _fixtures.clear();
     if (SimBody* body = SimBody::Of(*_carrier)) {
@@ -107,7 +107,7 @@ void SimShape::Build(SimBody* body) {
         bounds = Union(bounds, piece.Bounds());
     }
     _thickness = std::min(bounds.Size().x, bounds.Size().y) / 2;
-    if (_owner._trigger) _simulation->AddTrigger(*this);
+    _simulation->AddShape(*this);
     if (body) body->InvalidateMass();
 }
 

@@ -30,11 +30,13 @@ public:
     /// New each time it is switched on, so that what it touches then is a new touch.
     uint32_t Serial() const { return _serial; }
     int Layer() const { return _layer; }
+    LayerMask LayersMet() const { return _meets; }
     /// Half its lesser extent.
     float Thickness() const { return _thickness; }
     /// Null while it is out of the simulation; else its pieces are placed by this body.
     b2Body* Carrier() const { return _fixtures.empty() ? nullptr : _carrier; }
     const std::vector<Convex>& Pieces() const { return _pieces; }
+    const std::vector<b2Fixture*>& Fixtures() const { return _fixtures; }
     /// Traced afresh, whether it is in the simulation or not.
     std::vector<Convex> WorldPieces() const;
 

@@ -22,6 +22,7 @@ void Drain(std::vector<Ref<T>>& stale, void (T::*sync)()) {
 void Simulation::Reset() {
     _world = std::make_unique<b2World>(ToB2(Physics::DefaultGravity));
     _world->SetContactFilter(this);
+    _world->SetContactListener(&touches);
     // It makes piles slow; `StopTunnelling` looks after the fast bodies alone.
     _world->SetContinuousPhysics(false);
     const b2BodyDef ground;
@@ -54,7 +55,7 @@ void Simulation::Step(float seconds) {
     for (SimJoint* joint : _joints) {
         if (joint->IsOverloaded()) _overloaded.push_back(joint);
     }
-    touches.FindContacts(*_world);
+    touches.FindContacts();
     Sync();
     touches.FindOverlaps(*this, _triggers);
 
@@ -88,8 +89,24 @@ void Simulation::RemoveJoint(SimJoint& joint) {
     std::erase(_joints, &joint);
 }
 
-void Simulation::RemoveTrigger(SimShape& shape) {
+void Simulation::AddShape(SimShape& shape) {
+    _shapesByLayer[shape.Layer()].push_back(&shape);
+    if (shape.Owner().IsTrigger()) _triggers.push_back(&shape);
+}
+
+void Simulation::RemoveShape(SimShape& shape) {
+    std::erase(_shapesByLayer[shape.Layer()], &shape);
     std::erase(_triggers, &shape);
+}
+
+bool Simulation::AreSparse(LayerMask layers) const {
+    // About as many as a look into the index costs.
+    constexpr size_t Few = 100;
+    size_t count = 0;
+    for (int layer = 0; layer < std::ssize(_shapesByLayer); ++layer) {
+        if (layers.Contains(layer)) count += _shapesByLayer[layer].size();
+    }
+    return count <= Few;
 }
 
 void Simulation::Teleport(b2Body& body, const Pose& pose) {

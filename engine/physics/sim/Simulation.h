@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/physics/sim/SimBody.h"
 #include "engine/physics/sim/SimJoint.h"
 #include "engine/physics/sim/SimShape.h"
@@ -40,8 +42,8 @@ public:
     void RemoveJoint(SimJoint& joint);
     /// Gives the joints that lacked a body another try.
     void RetryJoints() { _retryJoints = true; }
-    void AddTrigger(SimShape& shape) { _triggers.push_back(&shape); }
-    void RemoveTrigger(SimShape& shape);
+    void AddShape(SimShape& shape);
+    void RemoveShape(SimShape& shape);
 
     /// Does nothing for a difference that rounding could make.
     void Teleport(b2Body& body, const Pose& pose);
@@ -64,6 +66,20 @@ public:
         callback.index.Query(&callback, {ToB2(bounds.min), ToB2(bounds.max)});
     }
 
+    /// The same for one who cares only for some layers: a crowd on other layers costs it nothing.
+    template <class Visit>
+    void ForEachFixtureNear(Rect bounds, LayerMask layers, Visit&& visit) const {
+        if (!AreSparse(layers)) return ForEachFixtureNear(bounds, visit);
+        for (int layer = 0; layer < std::ssize(_shapesByLayer); ++layer) {
+            if (!layers.Contains(layer)) continue;
+            for (const SimShape* shape : _shapesByLayer[layer]) {
+                for (b2Fixture* fixture : shape->Fixtures()) {
+                    if (b2TestOverlap({ToB2(bounds.min), ToB2(bounds.max)}, fixture->GetAABB(0))) visit(*fixture);
+                }
+            }
+        }
+    }
+
     std::vector<Ref<SimBody>> staleBodies;
     std::vector<Ref<SimShape>> staleShapes;
     std::vector<Ref<SimBody>> staleMasses;
@@ -76,12 +92,14 @@ private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void Reset();
     void SortParentsFirst();
+    bool AreSparse(LayerMask layers) const;
 
     std::unique_ptr<b2World> _world;
     b2Body* _ground = nullptr;
     std::vector<SimBody*> _bodies;
     std::vector<SimJoint*> _joints;
     std::vector<SimShape*> _triggers;
+    std::array<std::vector<SimShape*>, 32> _shapesByLayer;
     std::vector<SimJoint*> _overloaded;
     uint32_t _lastNumber = 0;
     float _lastStep = Time::FixedDelta;

@@ -13,7 +13,6 @@ Touches::Pair Touches::Pair::Of(SimShape& a, SimShape& b, b2Contact* contact) {
 
 template <class OnPair>
 void Touches::Compare(std::vector<Pair>& known, Kind exit, OnPair&& onPair) {
-    std::ranges::sort(_found, {}, &Pair::key);
     _found.erase(std::ranges::unique(_found, {}, &Pair::key).begin(), _found.end());
     const auto holds = [](const std::vector<Pair>& pairs, size_t& cursor, uint64_t key) {
         while (cursor < pairs.size() && pairs[cursor].key < key) ++cursor;
@@ -27,12 +26,18 @@ void Touches::Compare(std::vector<Pair>& known, Kind exit, OnPair&& onPair) {
     _found.clear();
 }
 
-void Touches::FindContacts(b2World& world) {
-    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
-        _found.push_back(
-            Pair::Of(SimShape::Of(*contact->GetFixtureA()), SimShape::Of(*contact->GetFixtureB()), contact));
-    }
+void Touches::BeginContact(b2Contact* contact) {
+    const Pair pair = Pair::Of(SimShape::Of(*contact->GetFixtureA()), SimShape::Of(*contact->GetFixtureB()), contact);
+    _touching.insert(std::ranges::upper_bound(_touching, pair.key, {}, &Pair::key), pair);
+}
+
+void Touches::EndContact(b2Contact* contact) {
+    const auto ended = std::ranges::find(_touching, contact, &Pair::contact);
+    if (ended != _touching.end()) _touching.erase(ended);
+}
+
+void Touches::FindContacts() {
+    _found.assign(_touching.begin(), _touching.end());
     Compare(_contacts, Kind::CollisionExit, [&](const Pair& pair, bool isNew) {
         if (isNew) _calls.push_back(Arrival(pair));
     });
@@ -60,7 +65,7 @@ void Touches::FindOverlaps(const Simulation& simulation, const std::vector<SimSh
         for (const Convex& piece : trigger->Pieces()) {
             const Rect bounds = piece.Bounds(carrier->GetTransform());
             const b2AABB box{ToB2(bounds.min), ToB2(bounds.max)};
-            simulation.ForEachFixtureNear(bounds, [&](b2Fixture& fixture) {
+            simulation.ForEachFixtureNear(bounds, trigger->LayersMet(), [&](b2Fixture& fixture) {
                 if (fixture.GetBody() == carrier || !b2TestOverlap(box, fixture.GetAABB(0))) return;
                 SimShape& other = SimShape::Of(fixture);
                 // Two triggers find each other: once is enough.
@@ -73,6 +78,7 @@ void Touches::FindOverlaps(const Simulation& simulation, const std::vector<SimSh
             });
         }
     }
+    std::ranges::sort(_found, {}, &Pair::key);
     Compare(_overlaps, Kind::TriggerExit, [&](const Pair& pair, bool isNew) {
         if (isNew || WantsStay(*pair.a) || WantsStay(*pair.b)) {
             _calls.push_back({isNew ? Kind::TriggerEnter : Kind::TriggerStay, pair.a, pair.b});

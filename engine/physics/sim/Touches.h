@@ -6,10 +6,10 @@ namespace sandlark {
 
 /// Which colliders touch, and the calls that follow from it. Each step lists the pairs afresh and compares them with
 /// those of the step before, so that rebuilding a collider's fixtures is neither an exit nor an entry.
-class Touches {
+class Touches final : public b2ContactListener {
 public:
     /// Before anything changes the solver's contacts.
-    void FindContacts(b2World& world);
+    void FindContacts();
     void FindOverlaps(const Simulation& simulation, const std::vector<SimShape*>& triggers);
     void Deliver();
     /// Gives its exits now, while the others can still look at it.
@@ -20,7 +20,7 @@ private:
         uint64_t key;
         Ref<SimShape> a;
         Ref<SimShape> b;
-        /// Good only while the contacts are being found.
+        /// Good only while it is among `_touching`.
         b2Contact* contact;
 
         static Pair Of(SimShape& a, SimShape& b, b2Contact* contact = nullptr);
@@ -39,7 +39,9 @@ private:
         Vec2 velocityOfB;
     };
 
-    /// Puts `_found` in the place of `known`, and notes the exits and then the rest.
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    /// Puts `_found`, which is sorted, in the place of `known`, and notes the exits and then the rest.
     template <class OnPair>
     void Compare(std::vector<Pair>& known, Kind exit, OnPair&& onPair);
     static Call Arrival(const Pair& pair);
@@ -47,6 +49,8 @@ private:
     static void Deliver(const Call& call);
     static void Tell(const Call& call);
 
+    /// The solver's contacts that touch, by key: far fewer than its own list holds.
+    std::vector<Pair> _touching;
     std::vector<Pair> _contacts;
     std::vector<Pair> _overlaps;
     std::vector<Pair> _found;
