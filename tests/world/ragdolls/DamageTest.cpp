@@ -102,6 +102,15 @@ TEST_F(DamageTest, PoisonFellsEitherKindUntilItIsHealed) {
     }
 }
 
+TEST_F(DamageTest, AFrozenOneCanBeResizedUnharmed) {
+    const Ragdoll ragdoll = Stand(Driven, 0);
+    RunFor(1);
+    Do(ragdoll, Actions::Freeze);
+    for (const Ref<SceneObject>& limb : ragdoll->AllParts()) limb->SetLocalScale({1.2f, 1.2f});
+    RunFor(1);
+    EXPECT_FALSE(Health(ragdoll).IsDead());
+}
+
 TEST_F(DamageTest, DeletingOneInAnyStateLeavesNothingBehind) {
     const int bodies = Physics::BodyCount();
     const Ragdoll torn = Stand(Driven, -5);
