@@ -12,6 +12,8 @@ namespace sandlark::world {
 namespace {
 
 constexpr float MassPerLoad = 0.15f;
+/// Further than any load opens a joint.
+constexpr float MaxGap = 2;
 
 Vec2 HeldScale(const Joint& joint) {
     return joint.ConnectedBody()->Object().WorldPose().scale;
@@ -32,6 +34,8 @@ void BarPresenter::Join(const ToolSpan& span) {
     RigidBody& rod = *_firstJoint->AttachedBody();
     rod.SetPosition((span.start + span.end) / 2);
     rod.SetRotation((span.end - span.start).Angle());
+    rod.SetVelocity({});
+    rod.SetAngularVelocity(0);
     rod.SetMass(span.Load() * MassPerLoad);
     _collider->SetSize({Distance(span.start, span.end), _lineRenderer->Width()});
 
@@ -48,11 +52,13 @@ void BarPresenter::Join(const ToolSpan& span) {
 }
 
 // A body that is resized or flipped takes the bar's end along. The bar is fitted anew, or its joints would fight.
+// So is a rod that they have flung away all the same.
 void BarPresenter::OnLateUpdate() {
     const Ref<RigidBody> first = _firstJoint->ConnectedBody();
     const Ref<RigidBody> second = _secondJoint->ConnectedBody();
     if (!first || !second || Object().IsDoomed()) return;
-    if (HeldScale(*_firstJoint) == _firstScale && HeldScale(*_secondJoint) == _secondScale) return;
+    const bool isAdrift = Distance(_firstPointTransform->Position(), HeldPoint(*_firstJoint)) > MaxGap;
+    if (!isAdrift && HeldScale(*_firstJoint) == _firstScale && HeldScale(*_secondJoint) == _secondScale) return;
     Fasten({first, _isAnchored ? nullptr : second, HeldPoint(*_firstJoint), HeldPoint(*_secondJoint)});
 }
 
