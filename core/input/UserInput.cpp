@@ -14,7 +14,7 @@ UserInput::UserInput(float moveSensitivity, float zoomSensitivity, Ref<Camera> c
       _rayCaster(Require(rayCaster, "rayCaster")) {}
 
 bool UserInput::IsNotOnUI() const {
-    return _rayCaster->IsNotUIObject(_mousePosition);
+    return IsOffInterface(_mousePosition);
 }
 
 bool UserInput::IsTapped() const {
@@ -54,9 +54,15 @@ void UserInput::Release(Vec2 position) {
     if (std::exchange(_isPressed, false)) EndedClick.Raise(position);
 }
 
+bool UserInput::IsOffInterface(Vec2 point) const {
+    return _rayCaster->IsNotUIObject(point);
+}
+
 void MouseScrollInput::Update() {
     const Vec2 mouse = Input::MousePosition();
-    Zooming.Raise(Input::Wheel() == 0 ? 0 : -Sign(Input::Wheel()) * _zoomSensitivity);
+    // Over the interface the wheel scrolls a list instead.
+    const bool zooms = Input::Wheel() != 0 && IsOffInterface(mouse);
+    Zooming.Raise(zooms ? -Sign(Input::Wheel()) * _zoomSensitivity : 0);
 
     if (Input::MouseDown()) Press(mouse);
     if (Input::MouseHeld()) {

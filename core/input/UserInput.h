@@ -34,6 +34,7 @@ protected:
     /// The most pixels that a tap may stray.
     static constexpr float CountAsMovedDelta = 5;
 
+    bool IsOffInterface(Vec2 point) const;
     bool IsPressed() const { return _isPressed; }
     void Press(Vec2 position);
     void Move(Vec2 position, Vec2 pixelDelta);

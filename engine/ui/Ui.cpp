@@ -22,6 +22,11 @@ std::vector<Ref<SceneObject>> Ui::Pick(Vec2 point) {
     return SystemOf<UiSystem>().Pick(point);
 }
 
+Ref<SceneObject> Ui::Top(Vec2 point) {
+    const auto& hits = SystemOf<UiSystem>().Pick(point);
+    return hits.empty() ? nullptr : hits.front();
+}
+
 bool Ui::Contains(const SceneObject& object) {
     return static_cast<bool>(object.GetComponentInParent<Canvas>());
 }

@@ -13,6 +13,8 @@ class SceneObject;
 struct Ui {
     /// Every ray target under the point, topmost first. Masks and groups that block no rays count; alpha does not.
     static std::vector<Ref<SceneObject>> Pick(Vec2 point);
+    /// The first of those, or none, without allocating.
+    static Ref<SceneObject> Top(Vec2 point);
 
     /// Whether the object is a canvas or lies below one.
     static bool Contains(const SceneObject& object);

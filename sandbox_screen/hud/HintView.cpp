@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "sandbox_screen/buttons/IButton.h"
 
 namespace sandlark::sandbox_screen {
@@ -60,6 +61,8 @@ bool HintView::TryShow() {
 
 void HintView::OnUpdate() {
     if (!_input || _dontHide) return;
+    const Ref<SceneObject> top = Ui::Top(_input->ConstantMousePosition());
+    if (std::exchange(_lastTop, top) == top) return;
     if (!TryShow<RagdollType>() && !TryShow<ItemsType>()) Hide();
 }
 

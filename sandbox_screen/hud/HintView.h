@@ -38,6 +38,8 @@ private:
 
     Ref<core::IInput> _input;
     std::optional<core::RayCaster> _rayCaster;
+    /// What the pointer was on when the texts were last set.
+    Ref<SceneObject> _lastTop;
     bool _dontHide = false;
 };
 

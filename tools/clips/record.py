@@ -75,7 +75,7 @@ def view(take):
     take.wait(0.3)
     take.drag((600, 220), (260, 220, 0.7))
     take.wait(0.6)
-    take.wait(0.3, "wheel -1")
+    take.pinch((400, 240), 130, 95, 0.5)
     take.wait(0.6)
     take.drag((260, 220), (560, 220, 0.7))
     take.wait(0.8)

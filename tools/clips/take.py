@@ -43,19 +43,17 @@ class Take:
         return [[value / self.scale for value in found["screen"]] for found in self.do(f"find {pattern}")
                 if found["active"] and found.get("interactable", True)]
 
-    def wait(self, seconds, command=None, finger=None):
-        """Repeats a command of one frame meanwhile. While rolling, takes pictures and marks where a finger presses."""
+    def wait(self, seconds, *fingers):
+        """While rolling, takes pictures and marks where fingers press."""
         for _ in range(round(seconds / PICTURE_SECONDS)):
-            if command:
-                self.do(command)
-            self.do(f"wait {(FRAMES_PER_PICTURE - bool(command)) / 60}")
+            self.do(f"wait {PICTURE_SECONDS}")
             if self.rolling:
-                self.snap(finger)
+                self.snap(*fingers)
 
-    def snap(self, finger=None):
+    def snap(self, *fingers):
         self.do(f"shot {self.shot}")
         picture = Image.open(self.shot).convert("RGB")
-        if finger:
+        for finger in fingers:
             x, y = finger[0], HEIGHT - finger[1]
             box = [value * self.scale for value in (x - 16, y - 16, x + 16, y + 16)]
             ImageDraw.Draw(picture, "RGBA").ellipse(box, "#ffffffb0", "#262138", 2)
@@ -63,7 +61,7 @@ class Take:
 
     def tap(self, point):
         self.do(f"down {self.at(point)}")
-        self.wait(0.1, finger=point)
+        self.wait(0.1, point)
         self.do("up")
 
     def press(self, pattern, settle=0.35):
@@ -73,7 +71,7 @@ class Take:
     def drag(self, start, *legs):
         """Each leg is x, y and seconds. Lets go on the move, so end on a leg that stays in place to put a thing down."""
         self.do(f"down {self.at(start)}")
-        self.wait(0.1, finger=start)
+        self.wait(0.1, start)
         for *end, seconds in legs:
             steps = round(seconds / PICTURE_SECONDS) * FRAMES_PER_PICTURE
             for step in range(1, steps + 1):
@@ -83,6 +81,18 @@ class Take:
                     self.snap(point)
             start = end
         self.do("up")
+
+    def pinch(self, middle, start, end, seconds):
+        """Moves two fingers from one distance to another at either side of a point."""
+        steps = round(seconds / PICTURE_SECONDS)
+        for step in range(steps + 1):
+            reach = start + (end - start) * step / steps
+            fingers = [(middle[0] + side * reach, middle[1]) for side in (-1, 1)]
+            for finger, point in enumerate(fingers):
+                self.do(f"{'move' if step else 'down'} {self.at(point)} {finger}")
+            self.snap(*fingers)
+        self.do("up 0")
+        self.do("up 1")
 
     def toggle_side_bar(self):
         self.press("*/OpenCloseButton", 0.5)

@@ -42,6 +42,7 @@ protected:
     void Zoom(bool isOut) {
         for (int turn = 0; turn < 12; ++turn) {
             if (!GetParam().touch) {
+                game->Move(At(0.5f, 0.5f));
                 game->Wheel(isOut ? -1 : 1);
                 continue;
             }
