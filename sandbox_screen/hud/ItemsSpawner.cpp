@@ -174,7 +174,9 @@ void ItemsSpawner::ConstructEntity(Vec2 screenPoint) {
         const Vec2 fallback = _spawnType == SpawnType::Ragdoll
                                   ? _itemsStandartSpawnPositions.RagdollStandartSpawnPosition()
                                   : _itemsStandartSpawnPositions.WeaponStandartSpawnPosition();
-        entity->Object().SetPosition(FallbackLimits.Nearest(_camera->ScreenToWorld(fallback)));
+        const Vec2 point = _camera->ScreenToWorld(fallback);
+        entity->Object().SetPosition({Clamp(point.x, HorizontalLimiter.x, HorizontalLimiter.y),
+                                      Clamp(point.y, VerticalLimiter.x, VerticalLimiter.y)});
     }
     entity->Construct(_soundMaster, _flip->IsFlipped());
 }

@@ -63,8 +63,9 @@ public:
     void Dispose();
 
 private:
-    /// Where in the world a thing may appear that was let go over the interface.
-    static constexpr Rect FallbackLimits{{-8.7f, -4.4f}, {8.7f, 3.5f}};
+    /// The world heights and breadths at which a thing may appear that was let go over the interface.
+    static constexpr Vec2 VerticalLimiter{-4.4f, 3.5f};
+    static constexpr Vec2 HorizontalLimiter{-8.7f, 8.7f};
 
     void OnStartedClick(Vec2 position);
     void OnMoving();

@@ -10,10 +10,10 @@ void ItemsStandartSpawnPositions::Describe(Fields& fields) {
 }
 
 void ItemsStandartSpawnPositions::Construct() {
-    constexpr Vec2 Center{0.5f, 0.5f};
-    const Vec2 offset{_offsetErrorPercentage / 100, 0};
-    _ragdollStandartSpawnPosition = Center + offset;
-    _weaponStandartSpawnPosition = Center - offset;
+    const Vec2 middle{1.f / Center, 1.f / Center};
+    const Vec2 offset{_offsetErrorPercentage / OneHundredPercent, 0};
+    _ragdollStandartSpawnPosition = middle + offset;
+    _weaponStandartSpawnPosition = middle - offset;
 }
 
 Vec2 ItemsStandartSpawnPositions::RagdollStandartSpawnPosition() const {

@@ -20,6 +20,10 @@ public:
     Vec2 WeaponStandartSpawnPosition() const;
 
 private:
+    /// Divides the screen's size into its middle.
+    static constexpr float Center = 2;
+    static constexpr float OneHundredPercent = 100;
+
     Ref<Canvas> _mainCanvas;
     /// Of the screen's width.
     float _offsetErrorPercentage = 8;

@@ -17,12 +17,6 @@ void ItemButtons::Describe(Fields& fields) {
            NatureItemButton, BackItemButton);
 }
 
-std::array<Ref<Button>, CategoryCount> ItemButtons::Categories() const {
-    return {RagdollsButton,       ClothesItemButton,   MeleeItemsButton,        RangeItemsButton,
-            ExplosionItemsButton, ChemicalItemsButton, LightVehicleItemsButton, HeavyVehicleItemsButton,
-            StructsItemsButton,   BlockItemButton,     NatureItemButton,        BackItemButton};
-}
-
 void ItemMenus::Describe(Fields& fields) {
     FIELDS(RagdollsMenu, ClothesMenu, MeleeItemsMenu, RangeItemsMenu, ExplosionItemsMenu, ChemicalItemsMenu,
            LightVehicleItemsMenu, HeavyVehicleItemsMenu, StructsItemsMenu, BlockMenu, NatureMenu, BackMenu);
@@ -53,10 +47,18 @@ void ItemsMenu::Construct(Ref<IIconsAnimator> animator, Ref<ISelectActionMenu> s
     _menus.Init();
 
     _openCloseButton->Clicked.Add(this, &ItemsMenu::HideOrShow);
-    const auto categories = _buttons.Categories();
-    for (size_t index = 0; index < CategoryCount; ++index) {
-        categories[index]->Clicked.Add(this, [this, index] { Open(_menus.MenuDatas()[index]); });
-    }
+    _buttons.RagdollsButton->Clicked.Add(this, &ItemsMenu::OnRagdollsClicked);
+    _buttons.ClothesItemButton->Clicked.Add(this, &ItemsMenu::OnClothesClicked);
+    _buttons.MeleeItemsButton->Clicked.Add(this, &ItemsMenu::OnMeleeClicked);
+    _buttons.RangeItemsButton->Clicked.Add(this, &ItemsMenu::OnRangeClicked);
+    _buttons.ExplosionItemsButton->Clicked.Add(this, &ItemsMenu::OnExplosionClicked);
+    _buttons.ChemicalItemsButton->Clicked.Add(this, &ItemsMenu::OnChemicalClicked);
+    _buttons.LightVehicleItemsButton->Clicked.Add(this, &ItemsMenu::OnLightVehicleClicked);
+    _buttons.HeavyVehicleItemsButton->Clicked.Add(this, &ItemsMenu::OnHeavyVehicleClicked);
+    _buttons.StructsItemsButton->Clicked.Add(this, &ItemsMenu::OnStructsClicked);
+    _buttons.BlockItemButton->Clicked.Add(this, &ItemsMenu::OnBlockClicked);
+    _buttons.NatureItemButton->Clicked.Add(this, &ItemsMenu::OnNatureClicked);
+    _buttons.BackItemButton->Clicked.Add(this, &ItemsMenu::OnBackClicked);
 
     if (NameOf(_firstMenu).empty()) throw OutOfRangeError("firstMenuType");
     Choose(_menus.MenuDatas()[static_cast<size_t>(_firstMenu)]);

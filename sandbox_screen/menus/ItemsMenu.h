@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "core/helpers/MenuData.h"
 #include "sandbox_screen/menus/SideBarMenuButton.h"
 #include "sandbox_screen/windows/IClosedWindow.h"
@@ -22,13 +20,9 @@ public:
     virtual void OnActionMenuOpened() = 0;
 };
 
-inline constexpr size_t CategoryCount = 12;
-
 /// The buttons that choose a page.
 struct ItemButtons {
     void Describe(Fields& fields);
-    /// In the order of the pages.
-    std::array<Ref<Button>, CategoryCount> Categories() const;
 
     Ref<Button> OpenCloseButton;
     Ref<Button> RagdollsButton, ClothesItemButton, MeleeItemsButton, RangeItemsButton, ExplosionItemsButton,
@@ -76,6 +70,19 @@ private:
     void OpenMenu() { SetOpen(true); }
     void CloseMenu() { SetOpen(false); }
     void SetOpen(bool isOpen);
+    void OnRagdollsClicked() { Open(_menus.RagdollsMenu); }
+    void OnClothesClicked() { Open(_menus.ClothesMenu); }
+    void OnMeleeClicked() { Open(_menus.MeleeItemsMenu); }
+    void OnRangeClicked() { Open(_menus.RangeItemsMenu); }
+    void OnExplosionClicked() { Open(_menus.ExplosionItemsMenu); }
+    void OnChemicalClicked() { Open(_menus.ChemicalItemsMenu); }
+    void OnLightVehicleClicked() { Open(_menus.LightVehicleItemsMenu); }
+    void OnHeavyVehicleClicked() { Open(_menus.HeavyVehicleItemsMenu); }
+    void OnStructsClicked() { Open(_menus.StructsItemsMenu); }
+    void OnBlockClicked() { Open(_menus.BlockMenu); }
+    void OnNatureClicked() { Open(_menus.NatureMenu); }
+    void OnBackClicked() { Open(_menus.BackMenu); }
+    /// Shows a page instead of the one shown last.
     void Open(const core::MenuData& page);
     void Choose(const core::MenuData& page);
     void CloseActionMenu();
