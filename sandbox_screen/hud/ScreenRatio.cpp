@@ -12,10 +12,21 @@ void ScreenRatioCheck::Describe(Fields& fields) {
     FIELDS(_defaultRatio, _unsuitableRatioView);
 }
 
+void ScreenRatioCheck::OnStart() {
+    Apply(IsUnsuitable());
+}
+
 void ScreenRatioCheck::OnUpdate() {
+    const bool isUnsuitable = IsUnsuitable();
+    if (std::abs((isUnsuitable ? 1.f : 0.f) - _unsuitableRatioView->Alpha()) > AlphaTolerance) Apply(isUnsuitable);
+}
+
+bool ScreenRatioCheck::IsUnsuitable() const {
     const Vec2 screen = Device::ScreenSize();
-    const bool isUnsuitable = screen.x / screen.y <= _defaultRatio;
-    if (isUnsuitable == (_unsuitableRatioView->Alpha() > 0)) return;
+    return screen.x / screen.y <= _defaultRatio;
+}
+
+void ScreenRatioCheck::Apply(bool isUnsuitable) {
     if (isUnsuitable) {
         _earlierTimeScale = Time::Scale();
         _unsuitableRatioView->Show();

@@ -15,7 +15,13 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    static constexpr float AlphaTolerance = 0.001f;
+
+    void OnStart() override;
     void OnUpdate() override;
+    bool IsUnsuitable() const;
+    /// Shows or hides the cover, and stops time or lets it go on as it went before.
+    void Apply(bool isUnsuitable);
 
     /// The widest window, width over height, that is too narrow.
     float _defaultRatio = 1.2f;

@@ -11,11 +11,11 @@
 namespace sandlark::sandbox_screen {
 
 void RainbowText::Describe(Fields& fields) {
-    FIELDS(_rainbowSpeed);
+    FIELDS(rainbowSpeed);
 }
 
 void RainbowText::OnUpdate() {
-    const auto hue = static_cast<float>(360 * std::fmod(Time::Now() * _rainbowSpeed, 1));
+    const auto hue = static_cast<float>(360 * std::fmod(Time::Now() * rainbowSpeed, 1));
     const auto channel = [hue](float peak) { return Clamp01(2 - std::abs(DeltaAngle(peak, hue)) / 60); };
     Object().GetComponent<Text>()->SetTint({channel(0), channel(120), channel(240)});
 }

@@ -22,7 +22,7 @@ private:
     void OnUpdate() override;
 
     /// Rounds in a second of game time.
-    float _rainbowSpeed = 1;
+    float rainbowSpeed = 1;
 };
 
 /// Makes the content of the scroll area on its object high enough for the buttons that are active.
