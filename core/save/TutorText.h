@@ -2,7 +2,8 @@
 
 namespace sandlark::core {
 
-/// The names of the tutorial's steps, as `SandboxData::SetStepData` takes them.
+/// The names of the tutorial's steps, as `SandboxData::SetStepData` takes them, and the English wording of the
+/// tutorial's hints. The hints that are shown come from the scene's texts.
 struct TutorText {
     static constexpr const char* FirstStep = "FirstStep";
     static constexpr const char* SecondStep = "SecondStep";
@@ -15,6 +16,36 @@ struct TutorText {
     static constexpr const char* NinthStep = "NinthStep";
     static constexpr const char* TenthStep = "TenthStep";
     static constexpr const char* TutorialDone = "TutorialDone";
+
+    static constexpr const char* CleanSite = "You can delete all objets";
+    static constexpr const char* SelectItemToDrag = "Select item to drag object";
+    static constexpr const char* SelectMeleeWeapon = "Select melee weapons";
+    static constexpr const char* SelectWeaponToDrag = "Select weapon to drag object";
+    static constexpr const char* CanToDrag = "You can drag it and hit any objets";
+    static constexpr const char* SelectRangeWeapon = "Select firearm weapons";
+    static constexpr const char* DragRangeWeapon = "Drag the weapon";
+    static constexpr const char* SelectDragRangeWeapon = "Select firearm weapons. Drag the weapon";
+    static constexpr const char* DoubleClick = "Do double click on it";
+    static constexpr const char* SelectActiveWeapon = "Tap to 'Active' button for shoot";
+    static constexpr const char* SelectGravityWeapon = "Tap to 'Change gravity' button and grag it in the air";
+    static constexpr const char* SelectAutoAimWeapon = "Tap to 'Auto aim' button for weapon auto aim";
+    static constexpr const char* SelectRagdollsToDrag = "Select ragdolls button";
+    static constexpr const char* SelectTwoItemToDrag = "Drag two items";
+    static constexpr const char* SelectActiveRagdoll = "Tap to 'Active' button to take the weapon";
+    static constexpr const char* SelectAutoAttack = "Tap to 'Auto attack' button to auto attack";
+    static constexpr const char* SelectExplosionItems = "Select explosion button";
+    static constexpr const char* DragExplosionItems = "Drag explosion item";
+    static constexpr const char* ActiveExplosionItems = "Tap to 'Active' button for explode";
+    static constexpr const char* SelectChemicalItems = "Select chemical button";
+    static constexpr const char* DragChemicalItems = "Drag chemical item and put it next to it";
+    static constexpr const char* ActiveChemicalItems = "Tap to 'Active' button to prick";
+    static constexpr const char* SelectMaterialsItems = "Select materials button";
+    static constexpr const char* DragMaterialItems = "Drag the box item";
+    static constexpr const char* ActiveToolsItems = "Select tools button";
+    static constexpr const char* ActiveSteelBarItems = "Select Steel bar button";
+    static constexpr const char* DrawSteelBar = "Now connect it to the wall";
+    static constexpr const char* DeactiveSteelBarItems = "Select Steel bar button to disable it";
+    static constexpr const char* Congrat = "Congratulations, all items unlocked";
 };
 
 }  // namespace sandlark::core
