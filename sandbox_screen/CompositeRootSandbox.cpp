@@ -92,7 +92,7 @@ HUDSandboxComponents CompositeRootSandbox::CollectHudComponents() {
         .ObjectHandler = *_objectInteractionHandler,
         .SaveLoadService = SaveLoadService(),
         .GameData = &ProgressService().GameData(),
-        .ScriptableUnlockConditions = &Require(_scriptableUnlockConditions.get(), "ScriptableUnlockConditions"),
+        .ScriptableUnlockConditions = &Require(ScriptableUnlockConditions(), "ScriptableUnlockConditions"),
         .ToolSystem = *_toolsSystem,
         .ProgressService = ProgressService(),
         .Sound = _soundMaster,

@@ -33,9 +33,10 @@ protected:
     core::ProgressService& ProgressService() { return _progressService; }
     core::SaveLoadService& SaveLoadService() { return _saveLoadService.value(); }
     core::SceneLoader& SceneLoader() { return _sceneLoader; }
+    /// For the scene's unlocks; the base does not read it.
+    core::ScriptableUnlockConditions* ScriptableUnlockConditions() const { return _scriptableUnlockConditions.get(); }
 
     std::shared_ptr<ScriptableGameDataFactory> _dataFactory;
-    std::shared_ptr<ScriptableUnlockConditions> _scriptableUnlockConditions;
 
 private:
     void OnCreate() final;
@@ -44,6 +45,7 @@ private:
     core::ProgressService _progressService;
     std::optional<core::SaveLoadService> _saveLoadService;
     core::SceneLoader _sceneLoader{*this};
+    std::shared_ptr<core::ScriptableUnlockConditions> _scriptableUnlockConditions;
 };
 
 }  // namespace sandlark::core

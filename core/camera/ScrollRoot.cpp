@@ -22,27 +22,27 @@ ScrollRoot::ScrollRoot(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<
       _currentZoom(camera->OrthographicSize()) {}
 
 void ScrollRoot::OnStartedClick(Vec2 position) {
-    _isPressTaken = _rayCaster->TryGetEntity<Entity>(position) || !_rayCaster->IsNotUIObject(position);
+    _canMove = _rayCaster->TryGetEntity<Entity>(position) || !_rayCaster->IsNotUIObject(position);
     _startClickPosition = position;
-    _isPressed = true;
-    _glideTimeLeft = 0;
+    _isMoving = true;
+    _speed = 0;
 }
 
 void ScrollRoot::OnMoving(Vec2 delta) {
-    if (IsSuspended() || _isPressTaken || IsFollowing()) return;
+    if (IsSuspended() || _canMove || IsFollowing()) return;
     const Vec2 offset = delta * Vec2{_camera->Aspect(), ScreenCorrection} * _camera->OrthographicSize() * ZoomModifier;
     SceneObject& view = _actionCamera->Object();
-    _glideTimeLeft = std::abs(delta.x) + std::abs(delta.y);
+    _speed = std::abs(delta.x) + std::abs(delta.y);
     if (offset == Vec2()) return;
     // The camera's own limits may hold its view short of its object; a drag moves what the player sees.
     const Vec2 shown = _actionCamera->View().position;
-    _glideTarget = shown - offset * LengthModifier;
+    _nextPosition = shown - offset * LengthModifier;
     view.SetPosition(_cameraBounds.Nearest(shown - offset));
 }
 
 void ScrollRoot::OnEndedClick(Vec2 position) {
-    _isPressed = false;
-    _isPressTaken = false;
+    _isMoving = false;
+    _canMove = false;
     if (Distance(position, _startClickPosition) <= Epsilon && IsFollowing()) {
         _actionCamera->Object().SetPosition(_followCamera->Object().Position());
     }
@@ -56,10 +56,10 @@ void ScrollRoot::OnZooming(float value) {
 }
 
 void ScrollRoot::Update() {
-    if (_glideTimeLeft <= 0 || _isPressed) return;
-    _glideTimeLeft -= Time::Delta();
+    if (_speed <= 0 || _isMoving) return;
+    _speed -= Time::Delta();
     SceneObject& view = _actionCamera->Object();
-    view.SetPosition(Lerp(view.Position(), _cameraBounds.Nearest(_glideTarget), InertiaPower));
+    view.SetPosition(Lerp(view.Position(), _cameraBounds.Nearest(_nextPosition), InertiaPower));
 }
 
 bool ScrollRoot::IsFollowing() const {

@@ -93,13 +93,15 @@ private:
     float _currentZoom;
     bool _isActive = true;
     bool _isAdActive = false;
-    bool _isPressed = false;
-    /// The press began on an entity or on the interface, and so does not pan.
-    bool _isPressTaken = false;
+    /// A press is under way.
+    bool _isMoving = false;
+    /// Whether the press was taken by an entity or the interface, so that it must not pan.
+    bool _canMove = false;
     Vec2 _startClickPosition;
-    Vec2 _glideTarget;
-    /// In game seconds.
-    float _glideTimeLeft = 0;
+    /// Where a glide goes.
+    Vec2 _nextPosition;
+    /// The game seconds that a glide has left.
+    float _speed = 0;
 };
 
 }  // namespace sandlark::core

@@ -51,8 +51,8 @@ void TriggerDragableEntity::OnDrag(Vec2 newPosition) {
     if (_targetJoint2D) return;
     _isDragging = true;
     _targetJoint2D = _rigidbody->Object().AddComponent<TargetJoint>();
-    _targetJoint2D->SetDampingRatio(JointDamping);
-    _targetJoint2D->SetFrequency(JointFrequency);
+    _targetJoint2D->SetDampingRatio(_damping);
+    _targetJoint2D->SetFrequency(_frequency);
 }
 
 // The way of dragging may have changed since the drag began; either way it must let go.

@@ -89,8 +89,9 @@ protected:
     void OnDragged() override;
 
 private:
-    static constexpr float JointDamping = 1;
-    static constexpr float JointFrequency = 20;
+    /// Of the joint that pulls the body; the frequency in hertz.
+    static constexpr float _damping = 1;
+    static constexpr float _frequency = 20;
 
     Ref<TargetJoint> _targetJoint2D;
     bool _isTriggerJoint = false;

@@ -120,13 +120,12 @@ void ExtentionsCanvases::DisableInteractGroup(Ref<CanvasGroup> group) {
 }
 
 std::string ExtentionsCanvases::FormatNumbers(float value) {
-    constexpr std::string_view Suffixes = "KMTBSQRX";
     if (value <= 0) return "0";
     if (value < 1000) return std::to_string(std::lround(value));
 
-    size_t suffix = 0;
-    for (value /= 1000; value >= 1000 && suffix + 1 < Suffixes.size(); value /= 1000) ++suffix;
-    return fmt::format("{:.1f}{}", std::round(value * 10) / 10, Suffixes[suffix]);
+    size_t power = 0;
+    for (; value >= 1000 && power + 1 < s_formatName.size(); value /= 1000) ++power;
+    return fmt::format("{:.1f}{}", std::round(value * 10) / 10, s_formatName[power]);
 }
 
 void ExtentionsCanvases::SetShortTimeFormat(Ref<Text> text, int64_t seconds) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Event.h"
@@ -58,6 +60,10 @@ struct ExtentionsCanvases {
     static void SetShortTimeFormat(Ref<Text> text, int64_t seconds);
     /// "02:03:04", without the days.
     static void SetFullTimeFormat(Ref<Text> text, int64_t seconds);
+
+private:
+    /// Of the powers of a thousand.
+    static constexpr std::array<std::string_view, 9> s_formatName = {"", "K", "M", "T", "B", "S", "Q", "R", "X"};
 };
 
 }  // namespace sandlark::core

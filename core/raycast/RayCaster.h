@@ -63,11 +63,13 @@ public:
 
     bool IsNotUIObject(Vec2 screenPoint) const override;
 
-    /// The `T` of the topmost interface element there, or none.
+    using IRayCaster::TryGetUI;
+    /// Whether any interface element is there, with the `T` of the topmost one, which may be none.
     template <class T>
-    Ref<T> TryGetTopUI(Vec2 screenPoint) const {
+    bool TryGetUI(Vec2 screenPoint, Ref<T>& e) const {
         const std::vector<Ref<T>> found = TryGetUI<T>(screenPoint);
-        return found.empty() ? nullptr : found.front();
+        e = found.empty() ? nullptr : found.front();
+        return !found.empty();
     }
 
     /// Picks as `TryGetEntity` does, but gives the `T` on the object of the collider's body.

@@ -19,31 +19,31 @@ SaveLoadService::SaveLoadService(Ref<IProgressService> progressService, Ref<ICor
       _dataFactory(Require(std::move(dataFactory), "dataFactory")) {}
 
 void SaveLoadService::Save() {
-    GameData& record = _progressService->GameData();
+    core::GameData& record = _progressService->GameData();
     record.SaveGUI = NewGuid();
     record.SavedDateTime = Date::Now().ToText();
-    Preferences::SetString(GameDataKey, Fields::Of(record).Write().ToJson());
+    Preferences::SetString(_fileName, Fields::Of(record).Write().ToJson());
     if (Preferences::Flush()) Log::Warning("Local save success!");
 }
 
 void SaveLoadService::Load(const LoadCallback& callback) {
-    std::shared_ptr<GameData> record = Read();
+    std::shared_ptr<core::GameData> record = Read();
     if (callback) callback(std::move(record));
 }
 
 bool SaveLoadService::HasSaves() const {
-    return Preferences::Has(GameDataKey);
+    return Preferences::Has(_fileName);
 }
 
-std::shared_ptr<GameData> SaveLoadService::Read() const {
-    const std::string text = Preferences::GetString(GameDataKey);
+std::shared_ptr<core::GameData> SaveLoadService::Read() const {
+    const std::string text = Preferences::GetString(_fileName);
     if (text.empty()) return nullptr;
 
-    auto record = std::make_shared<GameData>();
+    auto record = std::make_shared<core::GameData>();
     try {
-        Fields::Of(*record).Read(Value::Parse(text, GameDataKey), {.lenient = true});
+        Fields::Of(*record).Read(Value::Parse(text, _fileName), {.lenient = true});
     } catch (const AssetError& error) {
-        const std::string copy = Preferences::KeepUnreadable(GameDataKey);
+        const std::string copy = Preferences::KeepUnreadable(_fileName);
         Log::Error(fmt::format("the saved game cannot be read and is kept as \"{}\": {}", copy, error.what()));
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/scene/Routine.h"
 
@@ -27,7 +28,8 @@ public:
 /// Keeps the record as JSON text in the preferences.
 class SaveLoadService final : public Tracked, public ISaveLoadService {
 public:
-    static constexpr const char* GameDataKey = "GameData";
+    /// The preference that holds the record.
+    static constexpr const char* GameData = "GameData";
 
     SaveLoadService(Ref<IProgressService> progressService, Ref<ICoroutine> coroutine,
                     std::shared_ptr<ScriptableGameDataFactory> dataFactory);
@@ -37,8 +39,9 @@ public:
     bool HasSaves() const;
 
 private:
-    std::shared_ptr<GameData> Read() const;
+    std::shared_ptr<core::GameData> Read() const;
 
+    const std::string _fileName = GameData;
     Ref<IProgressService> _progressService;
     Ref<ICoroutine> _coroutine;
     std::shared_ptr<ScriptableGameDataFactory> _dataFactory;

@@ -51,8 +51,8 @@ void HintView::Hide() {
 
 template <class T>
 bool HintView::TryShow() {
-    const auto button = _rayCaster->TryGetTopUI<IButtonPresenter<T>>(_input->ConstantMousePosition());
-    if (!button) return false;
+    Ref<IButtonPresenter<T>> button;
+    if (!_rayCaster->TryGetUI(_input->ConstantMousePosition(), button) || !button) return false;
     Show();
     _nameView->SetPhrase(NameOf(button->Type()));
     _hintView->SetPhrase(NameOf(HintOf(button->Type())));

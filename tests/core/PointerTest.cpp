@@ -229,7 +229,10 @@ TEST_F(PointerTest, AnInterfacePickListsEveryElementButOnlyItsLayerCoversTheWorl
     RunFrames();
     EXPECT_THAT(rayCaster->TryGetUI<CanvasGroup>(Middle),
                 ElementsAre(Ref<CanvasGroup>(), Find<CanvasGroup>("Hud/Lower")));
-    EXPECT_FALSE(rayCaster->TryGetTopUI<CanvasGroup>(Middle));
+    Ref<CanvasGroup> top = Find<CanvasGroup>("Hud/Lower");
+    EXPECT_TRUE(rayCaster->TryGetUI(Middle, top));
+    EXPECT_FALSE(top);
+    EXPECT_FALSE(rayCaster->TryGetUI(Middle + Vec2{0, 600}, top));
     EXPECT_TRUE(rayCaster->IsNotUIObject(Middle));
     Find("Hud/Lower").SetLayer(Layers::Index("UI"));
     EXPECT_FALSE(rayCaster->IsNotUIObject(Middle));

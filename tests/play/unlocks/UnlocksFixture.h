@@ -38,7 +38,7 @@ private:
         const std::vector<Ref<CanvasGroup>> noGroups;
         _calendar->Construct(SaveLoadService(), ProgressService(), &noGroups);
         _achievement->Construct(SceneLoader());
-        unlocker.Construct(_scriptableUnlockConditions.get(), &*Record().SandboxData, _achievement, SaveLoadService());
+        unlocker.Construct(ScriptableUnlockConditions(), &*Record().SandboxData, _achievement, SaveLoadService());
 
         const Fields hud = Fields::Of(*_hudPresenter.As<Component>());
         _locks = hud.Find<UnlockableSandboxItems>("unlockableSandboxItems");

@@ -99,7 +99,7 @@ private:
         switcher->SetTimeStopLimiter(this);
         switcher->SetTutorial({this});
         The<SandboxDailyPresenter>()->Construct(SaveLoadService(), ProgressService(), this, this);
-        The<SandboxFlappyUnlocker>()->Construct(this, Record(), SceneLoader(), _scriptableUnlockConditions.get(),
+        The<SandboxFlappyUnlocker>()->Construct(this, Record(), SceneLoader(), ScriptableUnlockConditions(),
                                                 SaveLoadService());
         The<ShopHUDPresenter>()->Construct(shop, ProgressService());
         _pager.Construct();
