@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "core/entities/ActionStates.h"
@@ -147,6 +149,31 @@ TEST_F(HudTest, ARagdollsMenuShowsItsPoseAndSetsTheReachOfItsAttack) {
     Select(ragdoll);
     EXPECT_TRUE(IsActionOn("AutoPickUpSwitch") && !IsActionOn("AutoAttack"));
     EXPECT_FALSE(Shows("*/RadiusSlider"));
+}
+
+TEST_F(HudTest, EachCategoryShowsItsOwnPageAndTheBarReopensOnTheLastOneChosen) {
+    const auto shownPages = [this] {
+        std::vector<std::string> shown;
+        for (const auto& page : Find("*/Pages").Children()) {
+            if (Shows(page->Path())) shown.push_back(page->Name());
+        }
+        return shown;
+    };
+    SetSideBarOpen(true);
+    const auto& categories = Find("*/Categories").Children();
+    const auto& pages = Find("*/Pages").Children();
+    ASSERT_EQ(categories.size(), pages.size());
+    for (size_t index = categories.size(); index-- > 0;) {
+        Tap(categories[index]->Path(), 0);
+        EXPECT_THAT(shownPages(), testing::ElementsAre(pages[index]->Name())) << categories[index]->Name();
+    }
+
+    Tap("*/RangeItemsButton", 0);
+    SetSideBarOpen(false);
+    game->Wait(0.6f);
+    EXPECT_THAT(shownPages(), testing::IsEmpty());
+    SetSideBarOpen(true);
+    EXPECT_THAT(shownPages(), testing::ElementsAre("RangeItemsMenu"));
 }
 
 TEST_F(HudTest, ThePointerDrawsAJoiningToolUntilItsPanelCloses) {
