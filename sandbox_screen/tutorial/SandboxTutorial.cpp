@@ -4,13 +4,13 @@
 #include "core/entities/Entity.h"
 #include "core/save/SandboxData.h"
 #include "core/save/SaveLoadService.h"
-#include "core/save/TutorText.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "sandbox_screen/menus/SideBarMenuButton.h"
 #include "sandbox_screen/tutorial/HintHand.h"
+#include "sandbox_screen/tutorial/TutorText.h"
 #include "world/placement/ItemsContainer.h"
 
 namespace sandlark::sandbox_screen {

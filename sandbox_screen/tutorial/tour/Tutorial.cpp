@@ -5,18 +5,23 @@
 #include "core/input/InputRoot.h"
 #include "core/save/SandboxData.h"
 #include "core/save/SaveLoadService.h"
-#include "core/save/TutorText.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "sandbox_screen/tutorial/HintHand.h"
+#include "sandbox_screen/tutorial/TutorText.h"
 #include "world/placement/ItemsContainer.h"
 
 namespace sandlark::sandbox_screen {
 
 using namespace core;
+
+namespace {
+
+constexpr Color Grey{0.5f, 0.5f, 0.5f, 1};
+
+}  // namespace
 
 void Tutorial::Describe(Fields& fields) {
     FIELDS(_enable, _notationsGameWindow, _centr, _itemsPosition, _toolsPosition, _finger, _point, _notations,
@@ -29,14 +34,15 @@ void Tutorial::Construct(SandboxData* sandboxData, Ref<world::IItemsContainer> c
                          Ref<ISaveLoadService> saveLoadService) {
     _sandboxData = &Require(sandboxData, "sandboxData");
     _saveLoadService = Require(saveLoadService, "saveLoadService");
-    _scroll = scroll;
-    _container = container;
-    _weaponExampleParent = _rangeButtons.Example->Parent();
-    _normalScaleFinger = _finger->Object().LocalScale();
     if (!_enable || _sandboxData->TutorialDone) return LastStep();
 
+    _scroll = scroll;
+    _container = container;
+    _weaponExampleParent = _rangeButtons.WeaponExample->Parent();
+    _normalScaleFinger = _finger->LocalScale();
     _skipButton->Clicked.Add(this, &Tutorial::OnSkipClicked);
     _startTutor = StartCoroutine(StartTutorial());
+    _itemsMenuButtons.Hide();
 }
 
 Routine Tutorial::StartTutorial() {
@@ -72,7 +78,7 @@ Routine Tutorial::StartTutorial() {
     }
 
     LastStep();
-    SetNotation(Texts::Congrat);
+    SetNotation(Congrat);
     _scroll->MapScroller()->SetActive(true);
     co_await RealSeconds(3);
     _notationsGameWindow->Object().SetActive(true);
@@ -83,31 +89,47 @@ Routine Tutorial::CleanAll() {
     EnableClearButtons(true);
     Preferences::Flush();
     co_await RealSeconds(1);
-    co_await AskToTap(Texts::CleanSite, _settingsMenuButtons.CleanAll);
+    SetNotation(CleanSite);
+    _finger->SetActive(true);
+    co_await NextFrame();
+    PointAt(_settingsMenuButtons.CleanAll->Object());
+    co_await WaitForTap(_settingsMenuButtons.CleanAll);
+    DisableFinger();
     EnableClearButtons(false);
 }
 
 void Tutorial::HideOnStart() {
     _notationsGameWindow->Object().SetActive(false);
+    EnableClearButtons(false);
+    _skipButton->Object().SetActive(true);
     DisableFinger();
     _scroll->MapScroller()->SetActive(false);
+    // The categories are on the side-bar, which the player could not open while its button is off.
     if (_sideBarClosedIcon->IsActiveSelf()) _hideItemMenu->Click();
-    RestrictScreen(true);
+    _ragdollButtons.Hide();
+    _itemsMenuButtons.Hide();
+    _meleeButtons.Hide();
+    _rangeButtons.Hide();
+    _explosionButtons.Hide();
+    _chemicalButtons.Hide();
+    _structButtons.Hide();
+    for (const Ref<Button>& button : {_hideMenu, _hideItemMenu, _leaderBoard}) button->SetEnabled(false);
+    for (const Ref<Image>& image : _hideImages) image->SetTint(Grey);
 }
 
 void Tutorial::LastStep() {
-    RestrictScreen(false);
+    EnableClearButtons(true);
+    for (const Ref<Button>& button : {_hideMenu, _hideItemMenu, _leaderBoard}) button->SetEnabled(true);
+    for (const Ref<Image>& image : _hideImages) image->SetTint(Color::White());
+    _skipButton->Object().SetActive(false);
+    _itemsMenuButtons.Show();
+    _ragdollButtons.Show();
+    _meleeButtons.Show();
+    _rangeButtons.Show();
+    _explosionButtons.Show();
+    _chemicalButtons.Show();
+    _structButtons.Show();
     SaveProgress(TutorText::TutorialDone);
-}
-
-void Tutorial::RestrictScreen(bool restricted) {
-    EnableClearButtons(!restricted);
-    for (const Ref<Button>& button : {_hideMenu, _hideItemMenu, _leaderBoard}) button->SetEnabled(!restricted);
-    for (const Ref<Image>& image : _hideImages)
-        image->SetTint(restricted ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White());
-    _skipButton->Object().SetActive(restricted);
-    restricted ? _itemsMenuButtons.Hide() : _itemsMenuButtons.Show();
-    for (const SpawnButtons* page : Pages()) restricted ? page->Hide() : page->Show();
 }
 
 void Tutorial::EnableClearButtons(bool enabled) {
@@ -117,10 +139,16 @@ void Tutorial::EnableClearButtons(bool enabled) {
 void Tutorial::OnSkipClicked() {
     AnalyticEvents::SendSkipTutorialEvent();
     _startTutor.Stop();
+    // A button still bound would end the next wait for a tap at once.
     StopWatching();
     SaveProgress(_currentStepName);
+    DisableFinger();
     _container->RemoveAll();
-    for (const SpawnButtons* page : Pages()) Detach(page->Example);
+    for (const Ref<SceneObject>& example :
+         {_meleeButtons.AxeExample, _explosionButtons.DynamiteExample, _chemicalButtons.SyringeExample,
+          _rangeButtons.WeaponExample, _structButtons.BoxExample}) {
+        example->SetActive(false);
+    }
     _startTutor = StartCoroutine(StartTutorial());
 }
 
@@ -132,10 +160,6 @@ void Tutorial::SaveProgress(std::string_view step) {
 void Tutorial::CompleteStep(const char* step) {
     SaveProgress(step);
     AnalyticEvents::SendTutorialEvent(step);
-}
-
-std::array<const SpawnButtons*, 6> Tutorial::Pages() const {
-    return {&_ragdollButtons, &_meleeButtons, &_rangeButtons, &_explosionButtons, &_chemicalButtons, &_structButtons};
 }
 
 }  // namespace sandlark::sandbox_screen

@@ -19,8 +19,6 @@ class IItemsContainer;
 
 namespace sandlark::sandbox_screen {
 
-class HintHand;
-
 /// The long guided tour of the sandbox screen, for a scene that wires it in place of the short tutorial. Each step
 /// offers one thing of a category and waits for the player without limit; the skip button skips one step.
 class Tutorial final : public Component {
@@ -32,9 +30,8 @@ public:
     /// Building with a box and the steel bar. It is not a part of the sequence.
     Routine ToolsSixthStep();
 
-private:
     /// In the order of `_notations`.
-    enum class Texts {
+    enum Texts {
         CleanSite,
         SelectItemToDrag,
         SelectMeleeWeapon,
@@ -66,6 +63,7 @@ private:
         SelectAutoAttack,
     };
 
+private:
     static constexpr float PunchScaleFactor = 1.1f;
     /// These three are in world units a second.
     static constexpr float AnimationSpeed = 0.7f;
@@ -74,30 +72,40 @@ private:
 
     // The frame, in Tutorial.cpp.
     Routine StartTutorial();
+    /// Has the player clear the world between two steps.
     Routine CleanAll();
     void HideOnStart();
     void LastStep();
-    void RestrictScreen(bool restricted);
     void EnableClearButtons(bool enabled);
     void OnSkipClicked();
     void SaveProgress(std::string_view step);
     void CompleteStep(const char* step);
-    std::array<const SpawnButtons*, 6> Pages() const;
 
     // The texts, the hand and the marker, in TutorialHand.cpp.
-    void SetNotation(Texts text);
+    void SetNotation(int number);
     void DisableText();
     /// The hand pulses on the target, and the marker runs to it from the text.
-    void PuncScaleFinger(Ref<SceneObject> target, float speed = ButtonMarkerSpeed);
-    void StopPointing();
-    void ShowDrag(Ref<SceneObject> from, Ref<SceneObject> to, float speed = AnimationSpeed);
+    void PuncScaleFinger(Ref<SceneObject> target, float speed);
+    /// Moves the target from `start` toward `end` over and over, `speed` world units a second of game time.
     Routine MoveAnimation(Ref<SceneObject> target, Ref<SceneObject> start, Ref<SceneObject> end, float speed);
+    /// Keeps the target on `start`.
+    Routine FingerFollow(Ref<SceneObject> target, Ref<SceneObject> start);
     void StopFingerAnimations();
     void DisableFinger();
+    void PointAt(Ref<SceneObject> target, float speed = ButtonMarkerSpeed);
+    void PutHandOn(Ref<SceneObject> target);
+    void ShowDrag(Ref<SceneObject> from, Ref<SceneObject> to, float speed = AnimationSpeed);
+    void KillPulse();
     void Attach(Ref<SceneObject> example);
     void Detach(Ref<SceneObject> example);
+    void OnCliked() { _hasCliked = true; }
+    /// Whether an entity of that kind is placed; the second also hands back the oldest.
+    template <class TEntity>
+    bool GetEntity() const;
+    template <class TEntity>
+    bool GetEntity(Ref<TEntity>& entity) const;
 
-    // The steps and the moves that they share, in TutorialSteps.cpp.
+    // The steps and the waits that they share, in TutorialSteps.cpp.
     Routine RagdollCreateFirstStep();
     Routine MeleeWeaponFirstStep();
     Routine RangeWeaponSecondStep();
@@ -106,56 +114,57 @@ private:
     Routine ExplosionFourfthStep();
     Routine ChemicalFifhtStep();
 
-    /// Shows that category's button in place of those of the steps before.
-    void OfferCategory(Ref<SceneObject> offered, std::initializer_list<Ref<SceneObject>> withdrawn = {});
-    Routine AskToOpen(Ref<SceneObject> category, Ref<Image> frame);
-    /// Puts the hand away and leaves the player half a second to read.
-    Routine Announce(Texts text);
-    template <class TEntity>
-    Routine AskToPlace(const SpawnButtons* page, Ref<SceneObject> place);
-    Routine AskForRagdolls(Texts text, size_t count);
+    /// Has the player open the ragdolls and shows the drag of `Yellow`, with that text.
+    Routine AskForRagdoll(int text);
+    /// Has the player open the firearms and place `AK47` there.
     Routine AskForFirearm(Ref<SceneObject> place);
-    Routine AskToSelect(Ref<SceneObject> thing, Ref<CanvasGroup> menu);
-    Routine AskToTap(Texts text, Ref<Button> button);
+    Routine WaitUntilOpen(Ref<Image> category);
+    template <class TEntity>
+    Routine WaitUntilExists();
+    Routine WaitUntilVisible(Ref<CanvasGroup> menu);
     Routine WaitForTap(Ref<Button> button);
     void StopWatching();
-    void OnCliked() { _hasCliked = true; }
-    /// The oldest of that kind, or none.
-    template <class TEntity>
-    Ref<TEntity> GetEntity() const;
 
     bool _enable = true;
     Ref<CanvasGroup> _notationsGameWindow;
     /// Where the drags lead: objects of the world or of the interface.
     Ref<SceneObject> _centr, _itemsPosition, _toolsPosition;
-    Ref<HintHand> _finger;
+    Ref<SceneObject> _finger;
     Ref<SceneObject> _point;
     std::vector<Ref<SceneObject>> _notations;
     Ref<SceneObject> _notationsWindow;
     Ref<Button> _hideMenu, _hideItemMenu, _leaderBoard, _skipButton;
     std::vector<Ref<Button>> _clearButtons;
     std::vector<Ref<Image>> _hideImages;
+    RagdollButtons _ragdollButtons;
     ItemsMenuButtons _itemsMenuButtons;
-    SpawnButtons _ragdollButtons, _meleeButtons, _rangeButtons, _explosionButtons, _chemicalButtons, _structButtons;
+    MeleeButtons _meleeButtons;
+    RangeButtons _rangeButtons;
+    ExplosionButtons _explosionButtons;
+    ChemicalButtons _chemicalButtons;
+    StructButtons _structButtons;
     ToolsButtons _toolsButtons;
     SettingsMenuButtons _settingsMenuButtons;
     ActionMenuButtons _actionMenuButtons;
     /// Active while the side-bar, whose button is `_hideItemMenu`, is closed.
     Ref<SceneObject> _sideBarClosedIcon;
 
-    core::SandboxData* _sandboxData = nullptr;
-    Ref<core::ISaveLoadService> _saveLoadService;
     Ref<world::IItemsContainer> _container;
     Ref<core::IScroll> _scroll;
     Vec2 _normalScaleFinger;
     Ref<SceneObject> _weaponExampleParent;
+    /// The hand's pulse.
     Tween _sequence;
     /// The steps run as a part of it.
     Coroutine _startTutor;
     Coroutine _moveAnimation;
+    Coroutine _followAnimation;
+    /// The button of the tap being waited for.
     Ref<Button> _watchedButton;
     bool _hasCliked = false;
     std::string_view _currentStepName;
+    core::SandboxData* _sandboxData = nullptr;
+    Ref<core::ISaveLoadService> _saveLoadService;
 };
 
 }  // namespace sandlark::sandbox_screen

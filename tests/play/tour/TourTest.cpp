@@ -72,7 +72,7 @@ TEST_F(TourTest, LeadsAPlayerWhoFollowsTheHandToItsEndAndNeverRunsAgain) {
     Tap("*/Toolbar/CleanAll");
     ASSERT_EQ(Placed().size(), 1u);
     Obey("SelectMeleeWeapon");
-    const Ref<Entity> axe = Place("SelectWeaponToDrag", "Axe", -1.5f);
+    const Ref<Entity> axe = Place("SelectMeleeWeapon", "Axe", -1.5f);
     Read("CanToDrag");
     Drag(GripOf(axe), OnScreen({0, GroundY + 1}));
     Obey("CleanSite");
