@@ -1,6 +1,7 @@
 #include "menu_rewards/roulette/RouletteData.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/save/SandboxData.h"
 #include "engine/scene/Fields.h"
@@ -14,7 +15,9 @@ void RouletteRewardType::Describe(Fields& fields) {
 }
 
 void RouletteRewards::RemoveRewards(const std::vector<RouletteRewardType>& rewards) {
-    for (const RouletteRewardType& reward : rewards) RemoveRewardTargetly(reward);
+    std::erase_if(_rouletteRewardTypes, [&rewards](const RouletteRewardType& reward) {
+        return std::ranges::find(rewards, reward.Name(), &RouletteRewardType::Name) != rewards.end();
+    });
 }
 
 void RouletteRewards::RemoveRewardTargetly(std::string_view name) {
@@ -27,8 +30,12 @@ void RouletteData::Describe(Fields& fields) {
 }
 
 void RouletteData::CheckReceivedRewards(const core::SandboxData* sandboxData) {
-    for (const std::string& name : Require(sandboxData, "sandboxData").UnblockItems) {
-        for (RouletteRewards& bucket : Buckets()) bucket.RemoveRewardTargetly(name);
+    const core::SandboxData& owned = Require(sandboxData, "sandboxData");
+    for (RouletteRewards& bucket : Buckets()) {
+        std::vector<RouletteRewardType> received;
+        std::ranges::copy_if(bucket.RouletteRewardTypes(), std::back_inserter(received),
+                             [&owned](const RouletteRewardType& reward) { return owned.IsUnblocked(reward.Name()); });
+        bucket.RemoveRewards(received);
     }
 }
 

@@ -42,8 +42,9 @@ public:
     const std::vector<RouletteRewardType>& RouletteRewardTypes() const { return _rouletteRewardTypes; }
 
     void AddReward(const RouletteRewardType& reward) { _rouletteRewardTypes.push_back(reward); }
-    /// These leave alone what it does not hold.
+    /// Keeps all but those named like one of these.
     void RemoveRewards(const std::vector<RouletteRewardType>& rewards);
+    /// These remove the first of that name, if it holds one.
     void TryRemoveReward(const RouletteRewardType& reward) { RemoveRewardTargetly(reward); }
     void RemoveRewardTargetly(const RouletteRewardType& reward) { RemoveRewardTargetly(reward.Name()); }
     void RemoveRewardTargetly(std::string_view name);

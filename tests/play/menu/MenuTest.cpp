@@ -3,21 +3,27 @@
 #include "core/save/GameDataFactory.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "menu_rewards/ads/MiniGameAdapters.h"
+#include "menu_rewards/main_menu/MainMenuPresenter.h"
 #include "menu_rewards/main_menu/ModeCard.h"
+#include "menu_rewards/roulette/RouletteTimers.h"
 #include "menu_rewards/roulette/SandboxRewardRoulette.h"
 #include "menu_rewards/shop/ShopRoot.h"
 #include "menu_rewards/tap_game/BombasticObject.h"
 #include "menu_rewards/tap_game/BombasticRagdollGame.h"
 #include "sandbox_screen/CompositeRootSandbox.h"
+#include "sandbox_screen/ads/Ads.h"
 #include "sandbox_screen/daily_reward/DailyRewardRoot.h"
 #include "sandbox_screen/hud/TimeMenu.h"
 #include "sandbox_screen/unlocks/HintUnlockNotationsWindow.h"
 #include "sandbox_screen/unlocks/UnlockableSandboxItems.h"
+#include "sandbox_screen/windows/NotationsWindow.h"
 #include "tests/support/SandboxTest.h"
 
 namespace sandlark::menu_rewards {
@@ -58,6 +64,14 @@ private:
 };
 
 namespace {
+
+/// A part of a mode that an interstitial switches off.
+struct Switchable final : Tracked, IDisablingSystem {
+    void Activate() override { on = true; }
+    void Deactivate() override { on = false; }
+
+    bool on = true;
+};
 
 class MenuTest : public SandboxTest {
 protected:
@@ -222,6 +236,70 @@ TEST_F(MenuTest, OnlyModesWithASceneCanBeChosen) {
         const Scenes scene = *Fields::Of(*card->GetComponent<ModeCard>()).Find<Scenes>("scene");
         EXPECT_EQ(card->GetComponent<Button>()->IsUsable(), SceneManager::Exists(NameOf(scene))) << card->Name();
     }
+}
+
+TEST_F(MenuTest, AModeCountsTheSharedCooldownDownOnceASecondOfGameTime) {
+    OpenMenu(0);
+    const Ref<MainMenuPresenter> host = Find<MainMenuPresenter>("@MainMenuPresenter");
+    MiniGameRouletteTimer timer;
+    Fields::Of(timer).Read(Value::Parse(R"({"rouletteData": "Roulette"})", "timer"), {});
+    float& cooldown = Roulette()->RouletteTimer;
+    cooldown = 4.5f;
+    timer.Construct(host);
+    timer.CheckTimer();
+    EXPECT_EQ(cooldown, 3.5f) << "at once, and once";
+    game->Wait(1.05f);
+    EXPECT_EQ(cooldown, 2.5f);
+    Time::SetScale(0);
+    game->Wait(3);
+    EXPECT_EQ(cooldown, 2.5f);
+    Time::SetScale(1);
+    game->Wait(3);
+    EXPECT_LE(cooldown, 0);
+
+    game->Wait(1);
+    cooldown = 2;
+    game->Wait(2);
+    EXPECT_EQ(cooldown, 2) << "it ended with the last cooldown";
+    timer.CheckTimer();
+    EXPECT_EQ(cooldown, 1);
+}
+
+TEST_F(MenuTest, AModesInterstitialHoldsItsSystemsOnlyWhileOpenAndItsRewardedAdGivesUpAfterTwentySeconds) {
+    OpenMenu(0);
+    const Ref<MiniGameNotationsWindow> notices = Find<MiniGameNotationsWindow>("Hud/Notices");
+    Switchable input;
+    Switchable joystick;
+    MiniGameInterstialPortal interstitial(notices);
+    interstitial.AddDisablingSystem(input);
+    interstitial.AddDisablingSystem(joystick);
+    interstitial.OnInterOpen();
+    EXPECT_FALSE(input.on || joystick.on);
+    interstitial.OnInterClose(false);
+    EXPECT_TRUE(input.on && joystick.on);
+    EXPECT_EQ(CountLogged("Inter shown"), 0);
+    interstitial.OnInterOpen();
+    interstitial.OnInterClose(true);
+    EXPECT_TRUE(input.on && joystick.on);
+    EXPECT_EQ(CountLogged("Inter shown"), 1);
+    EXPECT_FALSE(Shows("Hud/Notices"));
+    interstitial.OnInterOpen();
+    interstitial.OnInterError("no fill");
+    EXPECT_TRUE(input.on && joystick.on);
+    EXPECT_TRUE(Shows("Hud/Notices"));
+
+    MiniGameRewardSocial reward(notices, *Find<MainMenuPresenter>("@MainMenuPresenter"));
+    reward.StartRewardedAd({}, {});
+    game->Wait(15);
+    reward.StartRewardedAd({}, {});
+    game->Wait(19);
+    EXPECT_EQ(CountLogged("Reward error"), 0) << "a second ad starts the time anew";
+    game->Wait(2);
+    EXPECT_EQ(CountLogged("Reward error"), 1);
+    reward.StartRewardedAd({}, {});
+    reward.StopDelay();
+    game->Wait(21);
+    EXPECT_EQ(CountLogged("Reward error"), 1);
 }
 
 TEST_F(MenuTest, TheSandboxRouletteTakesTheScreenAndGivesItBack) {

@@ -100,6 +100,17 @@ TEST_F(TapGameTest, ARunHidesTheMenuCountsDownAndBringsBackWhatItHid) {
     EXPECT_EQ(host->data.RouletteScore, 0) << "taps no longer count";
 }
 
+TEST_F(TapGameTest, EveryThirdTossIsABurst) {
+    Open();
+    Launch();
+    std::vector<size_t> counts;
+    for (int step = 0; step < 6; ++step) {
+        game->Wait(step == 0 ? 0.75f : 0.5f);
+        counts.push_back(TossedCount());
+    }
+    EXPECT_EQ(counts, (std::vector<size_t>{1, 2, 5, 6, 7, 10}));
+}
+
 TEST_F(TapGameTest, RagdollsEarnAndBombsCostTheRecordsOwnBalance) {
     Open();
     Launch(60);
