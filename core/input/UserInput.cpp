@@ -7,9 +7,10 @@
 
 namespace sandlark::core {
 
-UserInput::UserInput(float moveSensitivity, float zoomSensitivity, Ref<Camera> camera, Ref<IRayCaster> rayCaster)
-    : _zoomSensitivity(zoomSensitivity),
-      _moveSensitivity(moveSensitivity),
+UserInput::UserInput(float moveSensitivity, float zoomSensitivity, Ref<sandlark::Camera> camera,
+                     Ref<IRayCaster> rayCaster)
+    : _moveSensitivity(moveSensitivity),
+      _zoomSensitivity(zoomSensitivity),
       _camera(Require(camera, "camera")),
       _rayCaster(Require(rayCaster, "rayCaster")) {}
 
@@ -23,7 +24,7 @@ bool UserInput::IsTapped() const {
 
 Vec2 UserInput::EdgeDirection() const {
     const Vec2 mouse = Input::MousePosition();
-    const Vec2 screen = _camera->PixelSize();
+    const Vec2 screen = Camera().PixelSize();
     if (mouse.x < EdgeBound) return {-1, 0};
     if (mouse.x > screen.x - EdgeBound) return {1, 0};
     if (mouse.y < EdgeBound) return {0, -1};
@@ -47,7 +48,7 @@ void UserInput::Press(Vec2 position) {
 
 void UserInput::Move(Vec2 position, Vec2 pixelDelta) {
     _mousePosition = position;
-    Moving.Raise(_camera->ScreenToViewport(pixelDelta) * _moveSensitivity);
+    Moving.Raise(Camera().ScreenToViewport(pixelDelta) * MoveSensitivity());
 }
 
 void UserInput::Release(Vec2 position) {
@@ -62,7 +63,7 @@ void MouseScrollInput::Update() {
     const Vec2 mouse = Input::MousePosition();
     // Over the interface the wheel scrolls a list instead.
     const bool zooms = Input::Wheel() != 0 && IsOffInterface(mouse);
-    Zooming.Raise(zooms ? -Sign(Input::Wheel()) * _zoomSensitivity : 0);
+    Zooming.Raise(zooms ? -Sign(Input::Wheel()) * ZoomSensitivity() : 0);
 
     if (Input::MouseDown()) Press(mouse);
     if (Input::MouseHeld()) {
@@ -104,7 +105,7 @@ void TouchScrollInput::HandlePinch(const Touch& first, const Touch& second) {
         _isZooming = false;
         _zoomCooldown = ZoomCooldownTime;
     } else if (_isZooming) {
-        Zooming.Raise(_zoomSensitivity * (distance - _previousDistance) * StepPerPixel);
+        Zooming.Raise(ZoomSensitivity() * (distance - _previousDistance) * StepPerPixel);
     }
     _previousDistance = distance;
 }

@@ -17,7 +17,7 @@ public:
     /// In pixels.
     static constexpr int EdgeBound = 30;
 
-    UserInput(float moveSensitivity, float zoomSensitivity, Ref<Camera> camera, Ref<IRayCaster> rayCaster);
+    UserInput(float moveSensitivity, float zoomSensitivity, Ref<sandlark::Camera> camera, Ref<IRayCaster> rayCaster);
 
     Vec2 MousePosition() const override { return _mousePosition; }
     Vec2 ConstantMousePosition() const override { return _constantMousePosition; }
@@ -39,13 +39,17 @@ protected:
     void Press(Vec2 position);
     void Move(Vec2 position, Vec2 pixelDelta);
     void Release(Vec2 position);
+    float MoveSensitivity() const { return _moveSensitivity; }
+    float ZoomSensitivity() const { return _zoomSensitivity; }
+    /// Turns screen deltas into viewport deltas.
+    sandlark::Camera& Camera() const { return *_camera; }
 
-    const float _zoomSensitivity;
     Vec2 _constantMousePosition;
 
 private:
     const float _moveSensitivity;
-    Ref<Camera> _camera;
+    const float _zoomSensitivity;
+    Ref<sandlark::Camera> _camera;
     Ref<IRayCaster> _rayCaster;
 
     Vec2 _startPosition;
