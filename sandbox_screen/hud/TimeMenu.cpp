@@ -75,8 +75,9 @@ void TimeMenu::OnHideShowClicked() {
     _showMenus->Object().SetActive(_hasHided);
     _hideMenus->Object().SetActive(!_hasHided);
     if (_hasHided) {
-        Hide();
+        for (const Ref<CanvasGroup>& group : _canvasGroups) ExtentionsCanvases::DisableGroup(group);
         _itemsMenu->CloseLastMenu();
+        _actionMenus.Close();
         _sideBarMenuButton.Hide(false);
     } else {
         _itemsMenu->OpenLastMenu();

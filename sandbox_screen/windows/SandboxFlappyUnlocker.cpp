@@ -38,20 +38,21 @@ void SandboxFlappyUnlocker::Dispose() {
 }
 
 void SandboxFlappyUnlocker::StartCountdown(const std::string& data) {
-    const Date claimTime = data.empty() ? Date::Now() : Date::Parse(data);
-    const float minutes = _scriptableUnlockConditions->FlappyRagdollUnlockTime();
+    _claimCooldown = _scriptableUnlockConditions->FlappyRagdollUnlockTime() / SixtyMinutes;
+    _claimTime = data.empty() ? Date::Now() : Date::Parse(data);
     _timer.Stop();
-    _timer = _coroutine->StartCoroutine(UnlockAfter(claimTime, minutes * Date::SecondsPerMinute));
+    _timer = _coroutine->StartCoroutine(UnlockAfterCooldown());
 }
 
-Routine SandboxFlappyUnlocker::UnlockAfter(Date claimTime, float cooldownSeconds) {
+Routine SandboxFlappyUnlocker::UnlockAfterCooldown() {
     while (!_unlockingGameModeData->FlappyModeUnlocked) {
-        if (static_cast<float>(Date::Now() - claimTime) > cooldownSeconds) {
+        const double hoursPassed = static_cast<double>(Date::Now() - *_claimTime) / Date::SecondsPerHour;
+        if (hoursPassed > _claimCooldown) {
             _unlockingGameModeData->FlappyModeUnlocked = true;
             if (_sandboxData->TutorialDone) ExtentionsCanvases::EnableGroup(_unlockWindow);
             _saveLoadService->Save();
         }
-        co_await Seconds(1);
+        co_await Seconds(OneSecond);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/storage/Date.h"
 
@@ -22,6 +24,11 @@ namespace sandlark::sandbox_screen {
 /// Unlocks the flappy mode some time after a given date, and offers to open it.
 class SandboxFlappyUnlocker final : public Component {
 public:
+    static constexpr int OneHour = 1;
+    static constexpr int SixtyMinutes = 60;
+    /// Seconds of game time between two looks at the clock.
+    static constexpr int OneSecond = 1;
+
     void Describe(Fields& fields) override;
 
     void Construct(Ref<ICoroutine> coroutine, core::GameData& gameData, Ref<core::SceneLoader> sceneLoader,
@@ -33,7 +40,7 @@ public:
     void StartCountdown(const std::string& data);
 
 private:
-    Routine UnlockAfter(Date claimTime, float cooldownSeconds);
+    Routine UnlockAfterCooldown();
     void OpenFlappy();
 
     Ref<CanvasGroup> _unlockWindow;
@@ -48,6 +55,9 @@ private:
     Ref<core::SceneLoader> _sceneLoader;
     const core::ScriptableUnlockConditions* _scriptableUnlockConditions = nullptr;
     Ref<core::ISaveLoadService> _saveLoadService;
+    /// In hours.
+    float _claimCooldown = 0;
+    std::optional<Date> _claimTime;
 };
 
 }  // namespace sandlark::sandbox_screen
