@@ -108,8 +108,8 @@ void UnlockHints::ShowGoal(const HintText& text, GameMode gameMode, const Blocke
 void UnlockHints::Show(const HintText& text, GameMode gameMode, int number) {
     const std::string& language = _localization->CurrentLanguage();
     std::string hint(text.RU);
-    if (language == Localization::English) hint = text.EN;
-    if (language == Localization::Turkish) hint = text.TR;
+    if (language == LangEn) hint = text.EN;
+    if (language == LangTr) hint = text.TR;
     if (number > 0) hint = fmt::format(fmt::runtime(hint), number);
     _hintUnlockNotationsWindow->ShowHint(hint, gameMode);
 }

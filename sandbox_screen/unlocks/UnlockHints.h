@@ -3,11 +3,7 @@
 #include "core/entities/ContentTypes.h"
 #include "core/save/DailyRewardData.h"
 #include "core/scenes/Scenes.h"
-#include "engine/scene/Ref.h"
-
-namespace sandlark {
-class Localization;
-}
+#include "engine/localization/Localization.h"
 
 namespace sandlark::core {
 class BlockedContent;
@@ -22,6 +18,11 @@ struct HintText;
 /// Words how a locked thing is unlocked, and has the hint window show that.
 class UnlockHints final : public Tracked {
 public:
+    /// The languages that have texts of their own; any other is given the Russian one.
+    static constexpr std::string_view LangRu = Localization::Russian;
+    static constexpr std::string_view LangEn = Localization::English;
+    static constexpr std::string_view LangTr = Localization::Turkish;
+
     UnlockHints(const core::ScriptableUnlockConditions* scriptableUnlockConditions,
                 Ref<HintUnlockNotationsWindow> hintUnlockNotationsWindow, Ref<Localization> localization);
 
