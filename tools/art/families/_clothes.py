@@ -115,7 +115,7 @@ def parachute(x, y, size):
 
 def save_outfit(name, lying, **worn):
     """Writes an item: `lying` centred on the origin, and a hidden piece for each limb that it covers."""
-    left, top, width, height = box_around(lying)
-    pieces = [piece(limb, box_around(shapes), shapes, hidden=True) for limb, shapes in worn.items()]
+    left, top, width, height = box_of(lying, 0.4)
+    pieces = [piece(limb, box_of(shapes, 0.4), shapes, hidden=True) for limb, shapes in worn.items()]
     centred = at(-left - width / 2, -top - height / 2, lying)
     save(f"items/{name}", (-width / 2, -height / 2, width, height), [centred, pieces])

@@ -1,88 +1,9 @@
-"""Shapes that shade themselves, and the measuring that lets a box hug whatever was drawn."""
-
-import math
-import re
-from xml.etree import ElementTree
+"""The characters' look: roundish bodies with a crescent of shade, and the outlines they are cut from."""
 
 from draw import *
+from shapes import at, box_of, mirrored, trace
 
 FINE = 1.4  # The outline of small details.
-
-
-def _curve(points):
-    """Samples a Bezier curve of any degree."""
-    for step in range(1, 13):
-        rest, t = points, step / 12
-        while len(rest) > 1:
-            rest = [a + (b - a) * t for a, b in zip(rest, rest[1:])]
-        yield rest[0]
-
-
-def _trace(d):
-    """Points along a path of M, L, H, V, Q and C commands, as complex numbers."""
-    points, here = [], 0j
-    for command, text in re.findall(r"([MLHVQC])([^MLHVQCZ]*)", d, re.IGNORECASE):
-        values = [float(value) for value in re.findall(r"-?\d*\.?\d+(?:e-?\d+)?", text)]
-        origin = here if command.islower() else 0j
-        if command in "Hh":
-            controls = [complex(origin.real + values[0], here.imag)]
-        elif command in "Vv":
-            controls = [complex(here.real, origin.imag + values[0])]
-        else:
-            controls = [origin + complex(x, y) for x, y in zip(values[::2], values[1::2])]
-        points += controls if command in "Mm" else _curve([here] + controls)
-        here = controls[-1]
-    return points
-
-
-def _extent(points):
-    xs, ys = [point.real for point in points], [point.imag for point in points]
-    return min(xs), min(ys), max(xs), max(ys)
-
-
-def _transformed(points, transform):
-    for kind, text in reversed(re.findall(r"(\w+)\(([^)]*)\)", transform)):
-        values = [float(value) for value in text.split()]
-        if kind == "translate":
-            points = [point + complex(*values) for point in points]
-        elif kind == "rotate":
-            points = [point * 1j ** (values[0] / 90) for point in points]
-        else:
-            points = [complex(point.real * values[0], point.imag * values[-1]) for point in points]
-    return points
-
-
-def _painted(element):
-    """Points around all that an element shows."""
-    if element.get("opacity") == "0":
-        return []
-    if element.tag == "g":
-        return _transformed([point for child in element for point in _painted(child)], element.get("transform", ""))
-    if element.tag == "path":
-        d = element.get("d")
-    elif element.tag == "ellipse":
-        d = oval(*(float(element.get(name)) for name in ("cx", "cy", "rx", "ry")))
-    else:
-        d = slab(*(float(element.get(name, 0)) for name in ("x", "y", "width", "height", "rx")))
-    reach = float(element.get("stroke-width", 0)) / 2
-    return [point + reach * 1j ** side for point in _trace(d) for side in range(4)]
-
-
-def box_around(shapes):
-    left, top, right, bottom = _extent(_painted(ElementTree.fromstring(group(shapes))))
-    left, top = math.floor(left - 0.4), math.floor(top - 0.4)
-    return left, top, math.ceil(right + 0.4) - left, math.ceil(bottom + 0.4) - top
-
-
-def at(x, y, shapes, turn=0, size=1):
-    rotation = f" rotate({turn:g})" if turn else ""
-    scale = f" scale({size:g})" if size != 1 else ""
-    return group(shapes, f"translate({x:.4g} {y:.4g}){rotation}{scale}")
-
-
-def mirrored(shapes):
-    """The shapes and their mirror image across x = 0."""
-    return [group(shapes, "scale(-1 1)"), shapes]
 
 
 def _pair(point):
@@ -126,8 +47,9 @@ def star(x, y, radius, colour=YELLOW.base, line=1.1):
 
 def solid(d, tone, marks=(), line=OUTLINE, gloss=True):
     """A roundish body with a crescent of shade, a highlight, and `marks` painted under its outline."""
-    points = _trace(d)
-    left, top, right, bottom = _extent(points)
+    points = [complex(x, y) for x, y in trace(d, 12, lines=True)]
+    left, top = min(point.real for point in points), min(point.imag for point in points)
+    right, bottom = max(point.real for point in points), max(point.imag for point in points)
     width, height = right - left, bottom - top
     centre = complex(left + width / 2, top + height / 2)
 

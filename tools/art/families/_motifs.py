@@ -1,26 +1,13 @@
 """Shapes that the backdrop, the effects and the interface have in common."""
 
-from math import cos, radians, sin
-
 from draw import *
+from shapes import at, mirror, polar, star
 
 PAPER = WHITE.light
 
 
-def at(x, y, shapes, scale=1, turn=0):
-    return group(shapes, f"translate({x:.5g} {y:.5g}) rotate({turn:.4g}) scale({scale:.4g})")
-
-
-def mirrored(shapes):
-    return group(shapes, "scale(-1 1)")
-
-
 def centred(width, height):
     return -width / 2, -height / 2, width, height
-
-
-def polar(radius, degrees):
-    return radius * cos(radians(degrees)), radius * sin(radians(degrees))
 
 
 def gradient(name, stops, radial=False):
@@ -46,11 +33,11 @@ def slab(x, y, width, height, r=3):
 
 
 def burst(outer, inner, points=5):
-    return outline(polar(inner if i % 2 else outer, i * 180 / points - 90) for i in range(2 * points))
+    return outline(star(0, 0, outer, inner, points))
 
 
 def wedge(radius, start, end):
-    (x0, y0), (x1, y1) = polar(radius, start), polar(radius, end)
+    (x0, y0), (x1, y1) = polar(0, 0, radius, start), polar(0, 0, radius, end)
     return f"M0 0L{x0:.1f} {y0:.1f}A{radius} {radius} 0 0 1 {x1:.1f} {y1:.1f}Z"
 
 
@@ -94,7 +81,7 @@ def lark():
 
 def flame(outer=ORANGE.base, inner=YELLOW.base):
     d = "M2-30C4-16 18-10 18 7C18 20 9 26 0 26C-10 26-18 19-18 8C-18 0-14-4-12-11L-7-5C-7-16-4-24 2-30Z"
-    return [path(d, outer, 0), at(0, 10, path(d, inner, 0), 0.55)]
+    return [path(d, outer, 0), at(0, 10, path(d, inner, 0), size=0.55)]
 
 
 def chunky(d, tone, width=0, lip=3.5, line=3):
@@ -123,7 +110,7 @@ POSES = {  # The angles of the far arm, far leg, near leg and near arm, two each
 def dummy(pose, tone, head=CREAM, mood="calm", line=2.2):
     """A jointed figure about 100 tall, with its hips at the origin and its feet at y = 38."""
     def limb(root, angles, length, colour, tip):
-        (dx, dy), (ex, ey) = (polar(length, angle) for angle in angles)
+        (dx, dy), (ex, ey) = (polar(0, 0, length, angle) for angle in angles)
         x, y = root[0] + dx, root[1] + dy
         return [tube(f"M{root[0]} {root[1]}L{x:.1f} {y:.1f}l{ex:.1f} {ey:.1f}", colour, 8, line),
                 circle(x, y, 1.5, INK, 0), circle(x + ex, y + ey, 5.4, tip, line)]
@@ -153,7 +140,7 @@ def pointing_hand():
 
 
 def bomb():
-    return [tube("M9-13Q13-26 21-22", CREAM.base, 3, 2.5), at(7, -10, chunky(slab(-7, -8, 14, 12), STEEL), 1, 35),
+    return [tube("M9-13Q13-26 21-22", CREAM.base, 3, 2.5), at(7, -10, chunky(slab(-7, -8, 14, 12), STEEL), 35),
             chunky(disc(-5, 8, 21), IRON), stroke("M-19 4Q-17-5-9-8", STEEL.base, 4),
             at(22, -22, [path(burst(11, 5.5, 7), YELLOW.base), circle(0, 0, 3, RED.base, 0)])]
 

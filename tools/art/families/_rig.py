@@ -203,8 +203,8 @@ def save_figures(figures):
         pieces = draw_figure()
         places = NEAR_POSE | ({"Saw": NEAR_POSE["Hand"]} if "Saw" in pieces else {})
         shapes = [group(_darker(pieces[limb]), place) for limb, place in FAR_POSE.items()]
-        shapes += [piece(limb, box_around(pieces[limb]), pieces[limb], place, hidden=limb == "Saw")
+        shapes += [piece(limb, box_of(pieces[limb], 0.4), pieces[limb], place, hidden=limb == "Saw")
                    for limb, place in places.items()]
         if "Saw" in pieces:
             shapes.append(group(pieces["Saw"], places["Saw"]))
-        save(f"ragdolls/{name}", box_around(shapes), shapes)
+        save(f"ragdolls/{name}", box_of(shapes, 0.4), shapes)

@@ -1,58 +1,18 @@
-"""Outlines as lists of points, and the shading that props, plants, blocks and machines share."""
+"""The look that props, plants, blocks and machines share: outlines as lists of points, lit from one side."""
 
 import math
-import re
 
 from draw import *
+from shapes import *
 
 FIRED_BRICK = Tone("#b85545", BRICK.shade, BRICK.base)
 PALE_STONE = Tone("#a5a5b4", STONE.base, "#cbcbd6")
 
 
-def polar(x, y, radius, degrees):
-    return x + radius * math.cos(math.radians(degrees)), y + radius * math.sin(math.radians(degrees))
-
-
-def mix(a, b, share):
-    return a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share
-
-
-def edges(points):
-    return zip(points, points[1:] + points[:1])
-
-
-def _bezier(controls, share):
-    while len(controls) > 1:
-        controls = [mix(a, b, share) for a, b in zip(controls, controls[1:])]
-    return controls[0]
-
-
-def trace(d):
-    """The points along path data made of absolute M, L, H, V, Q and C commands."""
-    points = []
-    for command, text in re.findall(r"([MLHVQC])([^MLHVQCZ]*)", d):
-        values = [float(value) for value in text.split()]
-        pairs = list(zip(values[::2], values[1::2]))
-        if command == "H":
-            points.append((values[0], points[-1][1]))
-        elif command == "V":
-            points.append((points[-1][0], values[0]))
-        elif command in "ML":
-            points += pairs
-        else:
-            points += [_bezier([points[-1], *pairs], step / 10) for step in range(1, 11)]
-    return points
-
-
-def mirrored(d):
+def symmetric(d):
     """A whole outline from the path data of its right half."""
     half = trace(d)
     return half + [(-x, y) for x, y in reversed(half)]
-
-
-def placed(points, x, y, degrees=0, scale=1):
-    cos, sin = polar(0, 0, scale, degrees)
-    return [(x + px * cos - py * sin, y + px * sin + py * cos) for px, py in points]
 
 
 def oval(x, y, rx, ry, sides=32):
@@ -66,16 +26,12 @@ def slab(x, y, width, height, radius=0):
     return [polar(*corner, radius, 90 * i + step) for i, corner in enumerate(corners) for step in steps]
 
 
-def star(x, y, outer, inner, tips):
-    return [polar(x, y, inner if i % 2 else outer, 180 * i / tips - 90) for i in range(2 * tips)]
-
-
 def scalloped(corners, bulge=0.45):
     """Swells each side of a clockwise polygon into a round lobe."""
     points = []
     for a, b in edges(corners):
         dx, dy = (b[1] - a[1]) * bulge, (a[0] - b[0]) * bulge
-        points += [_bezier([a, (a[0] + dx, a[1] + dy), (b[0] + dx, b[1] + dy), b], step / 7) for step in range(7)]
+        points += [on_curve([a, (a[0] + dx, a[1] + dy), (b[0] + dx, b[1] + dy), b], step / 7) for step in range(7)]
     return points
 
 
@@ -140,7 +96,7 @@ def _rim(points, direction, depth, share, fill):
     runs = [[]]
     for a, b in edges(points):
         if _cross((b[0] - a[0], b[1] - a[1]), direction) * winding > 1e-6:
-            runs[-1] += [mix(a, b, at) for at in ((0.01, 0.15, 0.85, 0.99) if math.dist(a, b) > 12 else (0.01, 0.99))]
+            runs[-1] += [mix(a, b, share) for share in ((0.01, 0.15, 0.85, 0.99) if math.dist(a, b) > 12 else (0.01, 0.99))]
         elif runs[-1]:
             runs.append([])
 
@@ -259,21 +215,9 @@ def fir_tier(bottom, half, height, teeth):
     return side + hem + [(-x, y) for x, y in reversed(side[1:])]
 
 
-def _extremes(svg):
-    for element in re.findall(r"<(?:path|rect|ellipse) [^>]*>", svg):
-        attributes = dict(re.findall(r'([\w-]+)="([^"]*)"', element))
-        x, y, cx, cy, rx, ry, width, height, line = (
-            float(attributes.get(key, 0)) for key in "x y cx cy rx ry width height stroke-width".split())
-        if "d" in attributes:
-            points = trace(attributes["d"])
-        else:
-            points = [(x, y), (x + width, y + height)] if width else [(cx - rx, cy - ry), (cx + rx, cy + ry)]
-        yield from ((px + reach, py + reach) for px, py in points for reach in (-line / 2, line / 2))
-
-
 def save_item(name, shapes):
     """Saves untransformed shapes, drawn anywhere, as an item that is centred in a box hugging it."""
-    (left, right), (top, bottom) = [(min(values), max(values)) for values in zip(*_extremes(flatten(shapes)))]
+    left, top, right, bottom = extent(shapes)
     width, height = math.ceil(right - left - 0.05), math.ceil(bottom - top - 0.05)
     shift = f"translate({-(left + right) / 2:.1f} {-(top + bottom) / 2:.1f})"
     save(f"items/{name}", (-width / 2, -height / 2, width, height), group(shapes, shift))

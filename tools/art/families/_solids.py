@@ -1,84 +1,40 @@
-"""Shapes that shade themselves, and sprites that find their own box.
-
-Paths given to this module use the absolute commands M, L, H, V, Q, C and Z only.
-"""
+"""The weapons' look: shapes lit along their top and shaded along their bottom, and sprites that find their own box."""
 
 import math
-import re
 from itertools import groupby
-from xml.etree import ElementTree
 
 from draw import *
+from shapes import at, box_of, edges, mix, numbers, trace
 
-CURVE_STEPS = 8
 KAPPA = 0.5523  # How far along its tangents a cubic curve reaches to make a quarter circle.
-
-
-def _numbers_in(text):
-    return [float(number) for number in re.findall(r"-?[\d.]+(?:e-?\d+)?", text)]
-
-
-def _pairs(values):
-    return list(zip(values[::2], values[1::2]))
-
-
-def _edges(points):
-    return list(zip(points, points[1:] + points[:1]))
-
-
-def _between(a, b, t):
-    return a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
-
-
-def _on_curve(controls, t):
-    while len(controls) > 1:
-        controls = [_between(a, b, t) for a, b in zip(controls, controls[1:])]
-    return controls[0]
 
 
 def _text(*points):
     return " ".join(f"{round(x, 1):g} {round(y, 1):g}" for x, y in points)
 
 
-def _trace(d):
-    """The points along a path, its curves cut into short lines."""
-    points = []
-    for command, arguments in re.findall(r"([MLHVQC])([^A-Z]*)", d):
-        values = _numbers_in(arguments)
-        if command == "H":
-            points.append((values[0], points[-1][1]))
-        elif command == "V":
-            points.append((points[-1][0], values[0]))
-        elif command in "ML":
-            points += _pairs(values)
-        else:
-            controls = [points[-1], *_pairs(values)]
-            points += [_on_curve(controls, (step + 1) / CURVE_STEPS) for step in range(CURVE_STEPS)]
-    return points
-
-
 def _rim(points, inward, share, limit, colour):
     """A band inside the top (`inward` 1) or bottom (-1) of a shape: a share of its height there, up to a limit."""
-    edges = [(a, b) for a, b in _edges(points) if math.dist(a, b) > 1e-6]
-    winding = math.copysign(1, sum(a[0] * b[1] - b[0] * a[1] for a, b in edges))
+    sides = [(a, b) for a, b in edges(points) if math.dist(a, b) > 1e-6]
+    winding = math.copysign(1, sum(a[0] * b[1] - b[0] * a[1] for a, b in sides))
 
     def inside(point):
         x, y = point
-        gaps = [(_between(a, b, (x - a[0]) / (b[0] - a[0]))[1] - y) * inward
-                for a, b in edges if (a[0] < x) != (b[0] < x)]
+        gaps = [(mix(a, b, (x - a[0]) / (b[0] - a[0]))[1] - y) * inward
+                for a, b in sides if (a[0] < x) != (b[0] < x)]
         return x, y + inward * min(limit, share * min((gap for gap in gaps if gap > 1e-6), default=0))
 
     def is_on_rim(edge):
         return (edge[1][0] - edge[0][0]) * winding * inward > 1e-6
 
     bands = ""
-    for on_rim, run in groupby(edges, is_on_rim):
+    for on_rim, run in groupby(sides, is_on_rim):
         if on_rim:
             run = list(run)
             inner = []
             for a, b in run:
                 steps = math.ceil(abs(b[0] - a[0]) / 3)
-                inner += [inside(_between(a, b, min(max(step / steps, 0.001), 0.999))) for step in range(steps + 1)]
+                inner += [inside(mix(a, b, min(max(step / steps, 0.001), 0.999))) for step in range(steps + 1)]
             bands += f"M{_text(run[0][0], *(b for _, b in run), *reversed(_without_straight_points(inner)))}Z"
     return path(bands, colour, 0)
 
@@ -93,7 +49,7 @@ def _without_straight_points(points):
 
 def solid(d, tone, line=OUTLINE, depth=5):
     """A closed path with a highlight along its top and a shade, at most `depth` deep, along its bottom."""
-    points = _trace(d)
+    points = trace(d, 8)
     return [
         path(d, tone.base, 0),
         _rim(points, 1, 0.3, 1 + depth * 0.4, tone.light),
@@ -104,7 +60,7 @@ def solid(d, tone, line=OUTLINE, depth=5):
 
 def blade(d, tone=STEEL, bevel=6):
     """A closed path whose lower side is ground to a bright edge."""
-    points = _trace(d)
+    points = trace(d, 8)
     return [
         path(d, tone.base, 0),
         _rim(points, 1, 0.25, 2.6, tone.shade),
@@ -115,10 +71,10 @@ def blade(d, tone=STEEL, bevel=6):
 
 def soft(corners, tone, radius=2, line=OUTLINE, depth=5):
     """A solid polygon with rounded corners, given as "x y, x y, ..."."""
-    points = _pairs(_numbers_in(corners))
+    points = list(zip(*[iter(numbers(corners))] * 2))
     d = ""
     for before, corner, after in zip(points[-1:] + points, points, points[1:] + points[:1]):
-        start, end = (_between(corner, to, min(0.5, radius / math.dist(corner, to))) for to in (before, after))
+        start, end = (mix(corner, to, min(0.5, radius / math.dist(corner, to))) for to in (before, after))
         d += f"{'L' if d else 'M'}{_text(start)}Q{_text(corner, end)}"
     return solid(d + "Z", tone, line, depth)
 
@@ -171,47 +127,13 @@ def dots(xs, y, colour, radius=1.1):
     return [circle(x, y, radius, colour, 0) for x in xs]
 
 
-def at(x, y, shapes, turn=0):
-    """Shapes turned clockwise by `turn` degrees and then moved."""
-    return group(shapes, f"translate({x:g} {y:g})" + (f" rotate({turn:g})" if turn else ""))
-
-
-def _extent(element):
-    """Discs (x, y, radius) that together reach as far as an SVG element does."""
-    def number(name):
-        return float(element.get(name, 0))
-
-    if element.tag == "g":
-        x, y, turn = (_numbers_in(element.get("transform", "")) + [0, 0, 0])[:3]
-        cos, sin = math.cos(math.radians(turn)), math.sin(math.radians(turn))
-        discs = [disc for child in element for disc in _extent(child)]
-        return [(x + u * cos - v * sin, y + u * sin + v * cos, radius) for u, v, radius in discs]
-    if element.tag == "path":
-        points = _trace(element.get("d"))
-    elif element.tag == "rect":
-        points = [(number("x") + u, number("y") + v) for u in (0, number("width")) for v in (0, number("height"))]
-    else:
-        angles = (math.pi * step / 12 for step in range(24))
-        points = [(number("cx") + number("rx") * math.cos(a), number("cy") + number("ry") * math.sin(a))
-                  for a in angles]
-    return [(x, y, number("stroke-width") / 2) for x, y in points]
-
-
-def box_of(shapes):
-    """The box that hugs shapes, which may be placed with `at` but not scaled."""
-    discs = _extent(ElementTree.fromstring(group(shapes)))
-    left, top = (math.floor(min(disc[axis] - disc[2] for disc in discs) - 0.25) for axis in (0, 1))
-    right, bottom = (math.ceil(max(disc[axis] + disc[2] for disc in discs) + 0.25) for axis in (0, 1))
-    return left, top, right - left, bottom - top
-
-
 def part(name, shapes, place=None, hidden=False):
     """A piece in the box that hugs it, with its origin at `place` in the whole picture."""
-    return piece(name, box_of(shapes), shapes, f"translate({_text(place)})" if place else "", hidden)
+    return piece(name, box_of(shapes, 0.25, hidden=True), shapes, f"translate({_text(place)})" if place else "", hidden)
 
 
 def sprite(name, shapes, **marks):
-    save(name, box_of(shapes), shapes, **marks)
+    save(name, box_of(shapes, 0.25, hidden=True), shapes, **marks)
 
 
 def item(name, shapes, **marks):

@@ -68,7 +68,7 @@ CACTUS = "M0-6V-92M0-36H-14Q-25-36-25-48V-66M0-50H13Q24-50 24-61V-78"
 
 def mid_hills():
     back, front = [(2, 20, 0.5), (3, 12, 2)], [(1, 14, 3), (3, 14, 0.4)]
-    plants = [at(x, ridge(x, -128, back) + 5, stroke(CACTUS, "#bcc39b", 17), size)
+    plants = [at(x, ridge(x, -128, back) + 5, stroke(CACTUS, "#bcc39b", 17), size=size)
               for x, size in ((-390, 0.36), (-352, 0.24), (-40, 0.3), (228, 0.4), (410, 0.26))]
     return [plants, land(-128, back, "#f8d5ac"), land(-121, [(2, 21, 0.62), (3, 12, 2.15)], "#f1c39e"),
             land(-92, front, "#fad7a6"), land(-85, [(1, 14, 3), (3, 15, 0.6)], "#f3c896")]
@@ -76,7 +76,7 @@ def mid_hills():
 
 def near_dunes():
     waves, random = [(2, 14, 2.4), (3, 8, 0)], Random(4)
-    bushes = [at(x, ridge(x, -52, waves) + 4, puff([(-13, -4, 9), (0, -9, 13), (14, -3, 9)], "#bccb8c", "#a5b982"), s)
+    bushes = [at(x, ridge(x, -52, waves) + 4, puff([(-13, -4, 9), (0, -9, 13), (14, -3, 9)], "#bccb8c", "#a5b982"), size=s)
               for x, s in ((-300, 1), (90, 0.75), (370, 1.1))]
     ripples = [stroke(f"M{x} {-random.randint(8, 24)}q14-5 28-1t26-1", "#efc88a", 2) for x in range(-470, 440, 115)]
     return [bushes, land(-52, waves, "#ffe9ba"), land(-45, [(2, 15, 2.55), (3, 8, 0.15)], "#f9dba0"), ripples]
@@ -125,7 +125,7 @@ def cactus():
 
 def fence():
     posts = [at(x, 0, [path("M-6 4V-50L0-57L6-50V4Z", "#dcae7c", 0), path("M2 4V-54L6-50V4Z", "#c8966c", 0),
-                       circle(-1, -39, 1.3, "#a87c5e", 0)], 1, lean)
+                       circle(-1, -39, 1.3, "#a87c5e", 0)], lean)
              for x, lean in ((-66, -4), (-22, 2), (22, -1), (66, 7))]
     return [stroke("M-80-40L0-38L82-41M-78-18L22-20L78-6", "#cf9f72", 7), posts]
 
@@ -134,7 +134,7 @@ def sign():
     board = "M-36-88H24L42-71L24-54H-36L-32-66L-36-71Z"
     return [rect(-5, -96, 10, 100, "#c8966c", 3, 0),
             at(0, 0, [at(0, 4, path(board, "#c8966c", 0)), path(board, "#e2b583", 0),
-                      stroke("M-20-71H20M11-79L21-71L11-63", CREAM.light, 5)], 1, -5)]
+                      stroke("M-20-71H20M11-79L21-71L11-63", CREAM.light, 5)], -5)]
 
 
 def sandcastle():
@@ -151,7 +151,7 @@ def sandcastle():
 
 def larks():
     bird = path("M0 0Q-8-12-20-7Q-9-6-2 4L0 7L2 4Q9-6 20-9Q8-13 0 0Z", "#6f93c0", 0)
-    return [at(-42, 12, bird, 0.8, -10), at(4, -12, bird, 1, 6), at(44, 14, bird, 0.6, 12)]
+    return [at(-42, 12, bird, -10, size=0.8), at(4, -12, bird, 6), at(44, 14, bird, 12, size=0.6)]
 
 
 def draw():

@@ -9,28 +9,28 @@ GREY = "#d9d9de"
 
 def flash():
     d = "M0 0L9-9L12-22L23-11L43-17L39-7L72 0L39 7L43 17L23 11L12 22L9 9Z"
-    return [path(d, ORANGE.base, 0), at(1, 0, path(d, YELLOW.base, 0), 0.76), at(2, 0, path(d, PAPER, 0), 0.46)]
+    return [path(d, ORANGE.base, 0), at(1, 0, path(d, YELLOW.base, 0), size=0.76), at(2, 0, path(d, PAPER, 0), size=0.46)]
 
 
 def blast():
-    balls = [(*polar(52, i * 45 + 10), r) for i, r in enumerate((30, 25, 32, 26, 31, 24, 33, 27))] + [(0, 0, 50)]
+    balls = [(*polar(0, 0, 52, i * 45 + 10), r) for i, r in enumerate((30, 25, 32, 26, 31, 24, 33, 27))] + [(0, 0, 50)]
     return [path(burst(100, 56, 11), YELLOW.base, 0), puff(balls, ORANGE.base, RED.base),
-            at(0, -2, puff(balls, YELLOW.base, ORANGE.light), 0.68, 20),
-            at(0, -3, puff(balls, PAPER, YELLOW.light), 0.36, -15)]
+            at(0, -2, puff(balls, YELLOW.base, ORANGE.light), 20, size=0.68),
+            at(0, -3, puff(balls, PAPER, YELLOW.light), -15, size=0.36)]
 
 
 def ghost():
     d = "M-40-10C-40-62 40-62 40-10Q40 10 28 18Q30 40 22 56Q16 48 13 38Q8 56-2 64Q-4 50-11 39Q-16 50-25 52Q-22 34-28 18Q-40 10-40-10Z"
     dark = "#17594f"
-    return [path(d, "#6ef0a8", 0), at(0, -3, path(d, "#dcffe6", 0), 0.88),
-            [at(side * 16, -9, ellipse(0, 0, 10, 12.5, dark, 0), 1, side * 18) for side in (-1, 1)],
+    return [path(d, "#6ef0a8", 0), at(0, -3, path(d, "#dcffe6", 0), size=0.88),
+            [at(side * 16, -9, ellipse(0, 0, 10, 12.5, dark, 0), side * 18) for side in (-1, 1)],
             [circle(side * 15, -7, 3.2, "#b6ff5e", 0) for side in (-1, 1)], path("M0 3L5 13H-5Z", dark, 0),
             stroke("M-14 23Q0 28 14 23M-8 20V30M0 21V32M8 20V30", dark, 2.6)]
 
 
 def wound():
     d = "M-9-1Q-9-6-4-5Q-1-10 3-6Q9-7 8-2Q11 3 5 4Q5 10 1 9Q-1 8-1 5Q-8 7-7 2Z"
-    return [path(d, RED.shade, 0), at(0, -0.5, path(d, RED.base, 0), 0.75), ellipse(0, -0.5, 4, 2.4, WINE.base, 0),
+    return [path(d, RED.shade, 0), at(0, -0.5, path(d, RED.base, 0), size=0.75), ellipse(0, -0.5, 4, 2.4, WINE.base, 0),
             circle(-8, 7, 1.4, RED.shade, 0), circle(8, -8, 1.1, RED.shade, 0), circle(-4, -3, 1, RED.light, 0)]
 
 

@@ -23,7 +23,7 @@ def badge(tone, shapes):
 def cycling(shapes):
     """Marks an action as automatic."""
     arrow = [stroke("M-6-1A6 6 0 1 1-3 5.2", PAPER, 2.8), path("M-10.5-3H-1.5L-6 3Z", PAPER, 0)]
-    return [at(-4, -3, shapes, 0.88), at(19, 19, [circle(0, 0, 14, GREEN.base, LINE), at(0.5, 0, arrow, 1, 30)])]
+    return [at(-4, -3, shapes, size=0.88), at(19, 19, [circle(0, 0, 14, GREEN.base, LINE), at(0.5, 0, arrow, 30)])]
 
 
 def crossed_out(shapes):
@@ -46,7 +46,7 @@ def cube(x, y, tone):
 def bar(tone, width, end, middle=""):
     return at(0, 0, [rect(-28, -width / 2, 56, width, tone.base, 1, LINE),
                      stroke(f"M-22 {2.6 - width / 2}H22", tone.light, 2),
-                     middle, at(-28, 0, end), at(28, 0, end)], 1, -45)
+                     middle, at(-28, 0, end), at(28, 0, end)], -45)
 
 
 def flag(field, shapes):
@@ -57,10 +57,10 @@ def categories():
     flask = "M-8-24H8V-8L25 19Q28 27 19 27H-19Q-28 27-25 19L-8-8Z"
     bricks = "M-26-4H26M-26 10H26M-9-4V10M9-4V10M0 10V26M-18 10V26M18 10V26M0-15V-4M-18-15V-4M18-15V-4"
     return {
-        "ragdolls": at(0, 6, dummy("cheer", ORANGE, line=3.2), 0.66),
+        "ragdolls": at(0, 6, dummy("cheer", ORANGE, line=3.2), size=0.66),
         "clothes": [chunky("M-10-24Q0-13 10-24L22-20L32-4L21 3L17-3V26H-17V-3L-21 3L-32-4L-22-20Z", TEAL),
                     rect(-17, 3, 34, 6, PAPER, 0, 0), rect(-17, 12, 34, 3, PAPER, 0, 0)],
-        "melee": at(0, 0, sword(), 1.05, 45),
+        "melee": at(0, 0, sword(), 45, size=1.05),
         "range": pistol(),
         "explosives": [[chunky(slab(x - 7, -12, 14, 40, 4), RED) for x in (-16, 16, 0)],
                        rect(-24, 3, 48, 9, CREAM.base, 1, LINE), tube("M0-17Q1-28 13-24", CREAM.base, 2.5, 2.2),
@@ -90,7 +90,7 @@ def categories():
 def navigation():
     chevrons = {"left": "M9-20L-11 0L9 20", "right": "M-9-20L11 0L-9 20", "up": "M-20 9L0-11L20 9",
                 "down": "M-20-9L0 11L20-9"}
-    gear = outline(polar(radius, tooth * 45 + angle) for tooth in range(8)
+    gear = outline(polar(0, 0, radius, tooth * 45 + angle) for tooth in range(8)
                    for radius, angle in ((22, -15), (30, -9), (30, 9), (22, 15)))
     speaker = chunky("M-29-10H-18L-1-24V24L-18 10H-29Z", BLUE)
     return {
@@ -116,7 +116,7 @@ def navigation():
                                     rect(-32, -4.5, 64, 9, RED.base, 0, 0), rect(-4.5, -23, 9, 46, RED.base, 0, 0)]),
         "flag_ru": flag(PAPER, [rect(-32, 4, 64, 19, RED.base, 4, 0), rect(-32, -7.5, 64, 15, BLUE.shade, 0, 0)]),
         "flag_tr": flag(RED.base, [circle(-8, 0, 13, PAPER, 0), circle(-4.5, 0, 10.4, RED.base, 0),
-                                   at(9, 0, path(burst(7, 2.8), PAPER, 0), 1, -90)]),
+                                   at(9, 0, path(burst(7, 2.8), PAPER, 0), -90)]),
         "warning": [chunky("M-5-25Q0-32 5-25L30 18Q33 26 25 26H-25Q-33 26-30 18Z", ORANGE),
                     stroke("M0-13V4", INK, 7), circle(0, 15, 4, INK, 0)],
         "info": badge(BLUE, [stroke("M0-1V15", PAPER, 9), circle(0, -14, 5.2, PAPER, 0)]),
@@ -133,7 +133,7 @@ def actions():
     sight = [chunky(disc(0, 0, 21), RED, 5, 2), chunky("M0-29V-14M0 29V14M-29 0H-14M29 0H14", WHITE, 4, 2),
              circle(0, 0, 5, RED.base, LINE)]
     flake = "".join("M0 0L{:.1f} {:.1f}M{:.1f} {:.1f}L{:.1f} {:.1f}L{:.1f} {:.1f}".format(
-        *polar(28, a), *polar(24, a - 20), *polar(16, a), *polar(24, a + 20)) for a in range(30, 390, 60))
+        *polar(0, 0, 28, a), *polar(0, 0, 24, a - 20), *polar(0, 0, 16, a), *polar(0, 0, 24, a + 20)) for a in range(30, 390, 60))
     wrench = chunky("M-4.5-11C-19-15-17-33-6-35V-24H6V-35C17-33 19-15 4.5-11V32Q0 38-4.5 32Z", STEEL, lip=0)
     hammer = [chunky("M0-18V32", WOOD, 8, 0), chunky(slab(-15, -31, 30, 15), RED, lip=0)]
     rope = "M-25 25C-8 22 24 10 22-12C20-30-8-30-11-12C-13 4 6 20 26 25"
@@ -144,10 +144,9 @@ def actions():
     return {
         "delete": trash,
         "clear_all": [at(3, -2, [chunky("M0-34V0", WOOD, 6, 0), chunky("M-9 4H9Q17 16 18 31H-18Q-17 16-9 4Z", YELLOW),
-                                 stroke("M-7 18L-9 31M1 20V31M8 18L10 31", BARK.base, 2), chunky("M-9 3H9", RED, 7, 0)],
-                         0.95, 38), at(23, 20, sparkle), at(-20, -20, sparkle, 0.9)],
+                                 stroke("M-7 18L-9 31M1 20V31M8 18L10 31", BARK.base, 2), chunky("M-9 3H9", RED, 7, 0)], 38, size=0.95), at(23, 20, sparkle), at(-20, -20, sparkle, size=0.9)],
         "clean": [chunky("M-4-29C4-15 17-5 17 8A21 20 0 0 1-25 8C-25-5-12-15-4-29Z", BLUE),
-                  shine("M-18 6Q-18 15-10 19", BLUE.light), at(21, -19, sparkle, 1.15), at(22, 21, sparkle)],
+                  shine("M-18 6Q-18 15-10 19", BLUE.light), at(21, -19, sparkle, size=1.15), at(22, 21, sparkle)],
         "flip": [chunky("M-8-22V22H-30Z", BLUE), chunky("M8-22V22H30Z", WHITE),
                  [tube(f"M0 {y}v5", PAPER, 2.4, 1.6) for y in range(-30, 30, 14)]],
         "slow": [chunky("M-31 23Q-24 15 8 15Q14 12 14-2Q16-10 24-9Q32-7 30 4Q29 23 14 23Z", LIME),
@@ -157,7 +156,7 @@ def actions():
         "clock": badge(RED, [circle(0, 0, 20, PAPER), stroke("M0-13V0L9 6", INK, 4)]),
         "eye": eye,
         "eye_off": crossed_out(eye),
-        "tools": [at(1, 0, hammer, 0.95, -45), at(0, 0, wrench, 0.98, 45)],
+        "tools": [at(1, 0, hammer, -45, size=0.95), at(0, 0, wrench, 45, size=0.98)],
         "rope": [tube(rope, WOOD.light, 8, LINE),
                  f'<path d="{rope}" fill="none" stroke="{WOOD.shade}" stroke-width="8" stroke-dasharray="2 5"'
                  ' stroke-linecap="butt"/>'],
@@ -168,7 +167,7 @@ def actions():
         "activate": [chunky("M-4-29H15L6-8H21L-10 30L-3 4H-18Z", ORANGE), shine("M0-25L-9-4", ORANGE.light)],
         "pick_up": [palm, grip],
         "auto_pick_up": cycling([palm, grip]),
-        "auto_attack": cycling(at(0, 0, sword(), 1.05, 45)),
+        "auto_attack": cycling(at(0, 0, sword(), 45, size=1.05)),
         "auto_aim": sight,
         "freeze": chunky(flake, ICE, 4.5, 2),
         "gravity": [chunky("M-7-28H7V-10H18L0 10L-18-10H-7Z", PURPLE), chunky("M-29 27Q0 4 29 27Z", GREEN),
@@ -176,7 +175,7 @@ def actions():
         "camera": [chunky("M-25-15H-14L-9-23H9L14-15H25Q30-15 30-10V18Q30 23 25 23H-25Q-30 23-30 18V-10Q-30-15-25-15Z",
                           TEAL), circle(0, 2, 14, WHITE.base, LINE), circle(0, 2, 8, NAVY.base, 0),
                    circle(-3, -1, 2.5, PAPER, 0), circle(22, -9, 3, YELLOW.light, 0)],
-        "resize": [chunky(slab(-22, -22, 44, 44, 5), WHITE), at(0, 0, chunky(double_arrow(38), GREEN, lip=0), 1, -45)],
+        "resize": [chunky(slab(-22, -22, 44, 44, 5), WHITE), at(0, 0, chunky(double_arrow(38), GREEN, lip=0), -45)],
         "resize_horizontal": chunky(double_arrow(), GREEN),
         "resize_vertical": chunky("M0-29L14-14H5V14H14L0 29L-14 14H-5V-14H-14Z", GREEN),
         "rotate": chunky("M27-26V-2H3L11-10A15 15 0 1 0 13 8L23 14A27 27 0 1 1 19-18Z", PURPLE),
@@ -215,7 +214,7 @@ def rewards():
         "trophy": [chunky("M-16-19H-28Q-29-1-12 1M16-19H28Q29-1 12 1", YELLOW, 4, 2),
                    chunky("M-18-27H18V-10Q18 5 4 9V15L10 21H-10L-4 15V9Q-18 5-18-10Z", YELLOW),
                    chunky(slab(-17, 21, 34, 8), WOOD), at(0, -12, path(burst(10, 4.6), ORANGE.shade, 0))],
-        "balloons": [at(14, -7, balloon(BLUE, 8), 0.32, 14), at(-11, -9, balloon(RED, 7), 0.36, -12)],
+        "balloons": [at(14, -7, balloon(BLUE, 8), 14, size=0.32), at(-11, -9, balloon(RED, 7), -12, size=0.36)],
         "star": at(0, 2, [chunky(burst(31, 16.5), YELLOW), shine("M-1-22L-7-12L-19-9", YELLOW.light)]),
     }
 

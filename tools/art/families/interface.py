@@ -31,18 +31,18 @@ def card(width, height, radius, tone, lip, line=LINE):
 def header():
     tail = [path("M-110-26H-176L-158 10L-176 46H-110Z", BUTTON.shade, LINE),
             path("M-138 28L-110 46V28Z", IRON.base, LINE)]
-    return [tail, mirrored(tail), at(0, -7, card(284, 84, 16, BUTTON, 8))]
+    return [tail, mirror(tail), at(0, -7, card(284, 84, 16, BUTTON, 8))]
 
 
 def radius_ring():
-    dashes = "".join("M{:.1f} {:.1f}A248 248 0 0 1 {:.1f} {:.1f}".format(*polar(248, a), *polar(248, a + 5.5))
+    dashes = "".join("M{:.1f} {:.1f}A248 248 0 0 1 {:.1f} {:.1f}".format(*polar(0, 0, 248, a), *polar(0, 0, 248, a + 5.5))
                      for a in range(0, 360, 10))
     return [group(circle(0, 0, 248, PAPER, 0), opacity=0.16), group(stroke(dashes, INK, 11), opacity=0.35),
             stroke(dashes, PAPER, 6)]
 
 
 def resize_frame():
-    corners = [at(0, 0, tube("M-56-34V-56H-34", PAPER, 8, 3), 1, turn) for turn in range(0, 360, 90)]
+    corners = [at(0, 0, tube("M-56-34V-56H-34", PAPER, 8, 3), turn) for turn in range(0, 360, 90)]
     return [group(rect(-56, -56, 112, 112, PAPER, 0, 0), opacity=0.12), tube("M-56-56H56V56H-56Z", PAPER, 3, 1.5),
             corners]
 
@@ -62,10 +62,10 @@ def logo():
         x += width + (39 if letter in "ALS" else 45)
 
     def layer(paint):
-        return [at(x, y, at(-width / 2, 0, paint(d, tone)), 1, turn) for x, y, turn, width, d, tone in placed]
+        return [at(x, y, at(-width / 2, 0, paint(d, tone)), turn) for x, y, turn, width, d, tone in placed]
 
     return [layer(lambda d, tone: [at(0, drop, stroke(d, PAPER, 64)) for drop in (-5, 8)]),
-            at(268, -30, lark(), 1.5),
+            at(268, -30, lark(), size=1.5),
             layer(lambda d, tone: [chunky(d, tone, 33, 12, 7), at(-4, -13, stroke(d, tone.light, 7))])]
 
 
@@ -74,8 +74,8 @@ def app_icon():
             circle(0, 0, 98, "#e6f9ff", 0),
             path("M-128 58Q-60 34 0 62T128 50V76A52 52 0 0 1 76 128H-76A52 52 0 0 1-128 76Z", "#f7cf7f", 0),
             path("M-126 90Q0 72 126 90A52 52 0 0 1 76 128H-76A52 52 0 0 1-126 90Z", "#e0a862", 0),
-            at(70, 86, box(), 0.85), at(74, 61, mirrored(lark()), 0.9),
-            at(-32, 30, dummy("cheer", RED, line=2.6), 1.9, -4)]
+            at(70, 86, box(), size=0.85), at(74, 61, mirror(lark()), size=0.9),
+            at(-32, 30, dummy("cheer", RED, line=2.6), -4, size=1.9)]
 
 
 def draw():

@@ -29,11 +29,11 @@ def faint(shapes, opacity=0.3):
 
 
 def clouds(*places):
-    return [at(x, y, cloud([(-62, 16), (-24, 36), (26, 27), (64, 16)]), size) for x, y, size in places]
+    return [at(x, y, cloud([(-62, 16), (-24, 36), (26, 27), (64, 16)]), size=size) for x, y, size in places]
 
 
 def canyon(tone=Tone("#f0cdbf", "#dcbcc2", "#f8decc")):
-    return at(0, FLOOR, [mesa(-190, 130, 230, tone), mesa(40, 60, 170, tone), mesa(250, 150, 270, tone)], 0.5)
+    return at(0, FLOOR, [mesa(-190, 130, 230, tone), mesa(40, 60, 170, tone), mesa(250, 150, 270, tone)], size=0.5)
 
 
 def hills(colour):
@@ -59,16 +59,16 @@ def trail(d):
 
 
 def pow_star(x, y, size=1):
-    return at(x, y, [path(burst(24, 12, 8), YELLOW.base), path(burst(13, 7, 8), PAPER, 0)], size)
+    return at(x, y, [path(burst(24, 12, 8), YELLOW.base), path(burst(13, 7, 8), PAPER, 0)], size=size)
 
 
 def standing(x, pose, tone, floor=FLOOR, size=1.25, left=False, extra="", **looks):
     figure = [dummy(pose, tone, **looks), extra]
-    return at(x, floor - 38 * size, mirrored(figure) if left else figure, size)
+    return at(x, floor - 38 * size, mirror(figure) if left else figure, size=size)
 
 
 def crate(x, y, size=0.75, turn=0):
-    return at(x, y, box(), size, turn)
+    return at(x, y, box(), turn, size=size)
 
 
 def beam(x, y, width, height, tone):
@@ -86,10 +86,10 @@ def spikes(x, y, count):
 
 
 def sandbox():
-    return scene(DAY, SAND, [canyon(), clouds((-110, -78, 0.55), (118, -92, 0.4)), at(150, FLOOR, cactus(), 0.65)], [
-        crate(-142, 65), crate(-96, 65), crate(-122, 19), at(-120, -27, bomb(), 0.85),
-        standing(92, "cheer", BLUE, left=True), at(-34, 68, pistol(), 0.75, -8),
-        at(-14, -14, dummy("flail", ORANGE, mood="scared"), 1.4, -22), at(16, -82, pointing_hand(), 0.5, -65)])
+    return scene(DAY, SAND, [canyon(), clouds((-110, -78, 0.55), (118, -92, 0.4)), at(150, FLOOR, cactus(), size=0.65)], [
+        crate(-142, 65), crate(-96, 65), crate(-122, 19), at(-120, -27, bomb(), size=0.85),
+        standing(92, "cheer", BLUE, left=True), at(-34, 68, pistol(), -8, size=0.75),
+        at(-14, -14, dummy("flail", ORANGE, mood="scared"), -22, size=1.4), at(16, -82, pointing_hand(), -65, size=0.5)])
 
 
 def flappy():
@@ -99,8 +99,8 @@ def flappy():
 
     return scene(DAY, None, clouds((-128, 108, 0.4), (-105, -76, 0.5), (84, 20, 0.4)), [
         gate(40, 8), gate(120, -24), trail("M-168 60Q-150 0-122 44Q-112 14-96 12M-10-22Q50 10 160-40"),
-        at(-70, -2, dummy("cheer", RED), 1.3, 55), faint(stroke(disc(-62, 72, 15), PAPER, 4), 0.9),
-        at(-62, 70, pointing_hand(), 0.4, -25)])
+        at(-70, -2, dummy("cheer", RED), 55, size=1.3), faint(stroke(disc(-62, 72, 15), PAPER, 4), 0.9),
+        at(-62, 70, pointing_hand(), -25, size=0.4)])
 
 
 def slingshot():
@@ -110,7 +110,7 @@ def slingshot():
         beam(66, 22, 14, 65, WOOD), beam(140, 22, 14, 65, WOOD), beam(56, 7, 108, 15, STONE), crate(110, 69, 0.58),
         crate(80, -12, 0.58), crate(138, -12, 0.58), beam(62, -43, 96, 13, WOOD),
         standing(112, "cheer", PURPLE, -44, 0.72, True, mood="scared"),
-        at(-32, -46, dummy("cheer", BLUE, mood="cross"), 1.1, 72)])
+        at(-32, -46, dummy("cheer", BLUE, mood="cross"), 72, size=1.1)])
 
 
 def platformer():
@@ -122,22 +122,22 @@ def platformer():
     return scene(MINT, LIME, [hills("#9ddfba"), clouds((-112, -80, 0.55))], [
         spikes(-62, FLOOR, 7), ledge(-166, 36, 90), ledge(70, 10, 96), trail("M-124 24Q-106-14-68-22"), coins,
         tube("M132 8V-72", PAPER, 4), path("M135-72L167-58L135-44Z", RED.base, 2.5),
-        at(-22, -12, dummy("leap", ORANGE), 1.3, 12)])
+        at(-22, -12, dummy("leap", ORANGE), 12, size=1.3)])
 
 
 def shoot():
-    gun = [at(36, -27, pistol(), 0.55), at(54, -33, flash(), 0.5)]
+    gun = [at(36, -27, pistol(), size=0.55), at(54, -33, flash(), size=0.5)]
     return scene(DUSK, STONE, skyline("#e58f93"), [
         beam(-20, -112, 90, 16, STEEL), trail("M-8-8L34-92L86-26"), pow_star(34, -92, 0.55),
         standing(-122, "aim", NAVY, extra=gun, mood="cross"), crate(30, 65),
-        at(116, 32, mirrored(dummy("flail", RED, mood="dazed")), 1.25, 22), pow_star(94, -12, 0.8)])
+        at(116, 32, mirror(dummy("flail", RED, mood="dazed")), 22, size=1.25), pow_star(94, -12, 0.8)])
 
 
 def destroy():
     return scene(LILAC, SAND, canyon(Tone("#dcb4e2", "#cba5dd", "#e8c6e6")), [
-        at(-44, 18, blast(), 1.02), crate(-130, -70, 0.6, 30), crate(136, 66, 0.7), at(-140, 64, bomb(), 0.9),
-        [at(x, y, rect(-11, -4, 22, 8, WOOD.base, 1), 1, x * 3) for x, y in ((-62, -100), (140, -4), (-152, -16))],
-        at(72, -28, dummy("flail", TEAL, mood="dazed"), 1.35, 42)])
+        at(-44, 18, blast(), size=1.02), crate(-130, -70, 0.6, 30), crate(136, 66, 0.7), at(-140, 64, bomb(), size=0.9),
+        [at(x, y, rect(-11, -4, 22, 8, WOOD.base, 1), x * 3) for x, y in ((-62, -100), (140, -4), (-152, -16))],
+        at(72, -28, dummy("flail", TEAL, mood="dazed"), 42, size=1.35)])
 
 
 def archer():
@@ -145,7 +145,7 @@ def archer():
              tube("M-7-11V11", YELLOW.base, 4)]
     return scene(MINT, SAND, [hills("#a9e2c4"), clouds((120, -92, 0.42))], [
         crate(0, 65), crate(0, 19), crate(0, -27), tube("M-88-8C-60-20-74-92-6-92Q30-92 52-70", YELLOW.base, 5),
-        at(72, -50, knife, 1, 45), standing(-124, "aim", PINE, mood="cross"),
+        at(72, -50, knife, 45), standing(-124, "aim", PINE, mood="cross"),
         standing(124, "cheer", RED, left=True, mood="scared")])
 
 
@@ -153,14 +153,14 @@ def rescue():
     def rock(x, y, size):
         return at(x, y, [faint(stroke("M-8-26v-14M6-24v-22", PAPER, 4), 0.8),
                          chunky("M-17-6L-6-17L12-13L18 3L8 16L-12 14Z", STONE, line=2.5),
-                         stroke("M-10-6L-4-11L6-9", STONE.light, 3)], size)
+                         stroke("M-10-6L-4-11L6-9", STONE.light, 3)], size=size)
 
     pencil = [path("M0 0L18-8H70V8H18Z", CREAM.base, 2.5), rect(18, -8, 44, 16, YELLOW.base, 0, 2.5),
               rect(62, -8, 12, 16, PINK.base, 3, 2.5), path("M0 0L8-3.5V3.5Z", BLUE.shade)]
     return scene(DAY, LIME, hills("#aadfd0"), [
         standing(-10, "cheer", PINK, size=1.1), tube("M-100 83C-104-84 76-84 86 56", BLUE.shade, 9, 2.5),
-        at(88, 56, pencil, 1.1, -48), pow_star(-66, -34, 0.7), rock(-84, -56, 1.15), rock(70, -66, 1.1),
-        rock(-142, -10, 0.85), at(0, -88, bomb(), 0.85, -15), rock(132, -76, 0.65)])
+        at(88, 56, pencil, -48, size=1.1), pow_star(-66, -34, 0.7), rock(-84, -56, 1.15), rock(70, -66, 1.1),
+        rock(-142, -10, 0.85), at(0, -88, bomb(), -15, size=0.85), rock(132, -76, 0.65)])
 
 
 def spear_throw():
@@ -168,7 +168,7 @@ def spear_throw():
               [ellipse(0, 0, r * 0.8, r, colour, 2.5) for r, colour in ((42, RED.base), (29, PAPER), (15, RED.base))]]
     return scene(AMBER, SAND, [circle(10, 20, 60, "#fff6d4", 0), canyon(Tone("#f3b584", "#e6a27e", "#f9c898"))], [
         at(124, 24, target), trail("M-10-76Q70-88 112-4"),
-        at(-98, -30, spear(), 1.15, -24), standing(-84, "throw", TEAL, size=1.4, mood="cross")])
+        at(-98, -30, spear(), -24, size=1.15), standing(-84, "throw", TEAL, size=1.4, mood="cross")])
 
 
 def halloween():
@@ -176,19 +176,19 @@ def halloween():
     tree = stroke("M-150 88V-10L-166-40M-150 20L-122-14V-40M-122-14L-102-22M-150-10L-142-60", "#4a3880", 8)
     grave = [chunky("M-20 0V-28A20 20 0 0 1 20-28V0Z", STONE, line=2.5), stroke("M-9-28H9M-9-19H9", STONE.shade, 3)]
     return scene(NIGHT, Tone("#4b3a7a", "#3a2d63", "#6a53a3"), [moon(70, -52, 52), hills("#5a4192"), tree], [
-        at(56, -72, bat, 1.1, -10), at(128, -84, bat, 0.7, 15), at(-60, -96, bat, 0.8), at(22, 85, grave),
-        at(106, 46, pumpkin(), 1.5), at(-42, 14, spear(), 1.2, -72),
-        standing(-82, "aim", LIME, size=1.3, extra=at(0, -47, pumpkin(), 0.66))])
+        at(56, -72, bat, -10, size=1.1), at(128, -84, bat, 15, size=0.7), at(-60, -96, bat, size=0.8), at(22, 85, grave),
+        at(106, 46, pumpkin(), size=1.5), at(-42, 14, spear(), -72, size=1.2),
+        standing(-82, "aim", LIME, size=1.3, extra=at(0, -47, pumpkin(), size=0.66))])
 
 
 def stack_and_fight():
     def tower(x, tones):
         return [beam(x - 34 + (i % 2) * 8, FLOOR - 25 * (i + 1), 62, 24, tone) for i, tone in enumerate(tones)]
 
-    blade = at(34, -42, sword(), 0.7, 28)
+    blade = at(34, -42, sword(), 28, size=0.7)
     return scene(LILAC, STONE, skyline("#c0a5e6"), [
         tower(-74, (BLUE, TEAL, YELLOW)), tower(76, (RED, ORANGE, PINK)),
-        at(-138, -72, beam(-24, -12, 48, 24, LIME), 1, -14),
+        at(-138, -72, beam(-24, -12, 48, 24, LIME), -14),
         trail("M-138-46V10"), standing(-70, "punch", BLUE, 12, 1.15, extra=blade, mood="cross"),
         standing(70, "punch", RED, 12, 1.15, True, blade, mood="cross"), pow_star(0, -100, 0.85)])
 
@@ -202,8 +202,8 @@ def ninja():
     star = [path(burst(17, 6, 4), STEEL.light, 2.5), circle(0, 0, 2.6, INK, 0)]
     return scene(("#d94f6b", "#ffc48a"), IRON, [circle(-10, -20, 84, "#ffe9bd", 0), hills("#dd7a7c"), bamboo], [
         path("M10-112Q126-70 62 56Q94-56 10-112Z", PAPER, 0),
-        at(-44, 6, [at(32, -50, sword(), 0.75, 32), dummy("leap", IRON, COAL), mask], 1.35, 10),
-        at(128, -62, star, 1, 20), at(118, 42, mirrored(dummy("flail", YELLOW, mood="dazed")), 1.05, 26)])
+        at(-44, 6, [at(32, -50, sword(), 32, size=0.75), dummy("leap", IRON, COAL), mask], 10, size=1.35),
+        at(128, -62, star, 20), at(118, 42, mirror(dummy("flail", YELLOW, mood="dazed")), 26, size=1.05)])
 
 
 def draw():

@@ -28,7 +28,7 @@ def trunk(height, width, tone=BARK, branches=(), lean=0):
 
 def mound(half, tone=GREEN, height=13):
     crumbs = [ellipse(half * x, -height * y, 2, 1.3, tone.shade, 0) for x, y in ((-0.5, 0.5), (0.1, 0.6), (0.55, 0.45))]
-    return solid(mirrored(f"M0 {-height}Q{half} {-height} {half} -4V0"), tone, 2, crumbs)
+    return solid(symmetric(f"M0 {-height}Q{half} {-height} {half} -4V0"), tone, 2, crumbs)
 
 
 def foliage(x, y, rx, ry, tone):
@@ -125,7 +125,7 @@ def willow():
 
 
 def maple():
-    leaf = mirrored("M0 -9L2.5 -3L8 -5L6 1L8 4L1 4V8")
+    leaf = symmetric("M0 -9L2.5 -3L8 -5L6 1L8 4L1 4V8")
 
     def leaves(x, y, radius, tone):
         return [foliage(x, y, radius * 0.9, radius * 0.8, tone),
@@ -147,7 +147,7 @@ def cypress():
 def baobab():
     tops = [(-82, -186), (-42, -212), (10, -222), (54, -206), (86, -176)]
     boughs = [limb(f"M{x * 0.2} -130Q{x * 0.4} -170 {x} {y}", 26, 8) for x, y in tops]
-    body = mirrored("M0 -158Q30 -158 30 -134C30 -100 56 -50 44 -16Q46 -6 60 -4V0")
+    body = symmetric("M0 -158Q30 -158 30 -134C30 -100 56 -50 44 -16Q46 -6 60 -4V0")
     return [wood(boughs + [body], TAN, 12), stroke("M-16 -120Q-28 -70 -22 -40M6 -104V-70M16 -54V-18M-6 -44V-14",
                                                    TAN.shade, 1.8),
             crown(OLIVE, *[(x, y - 6, 27, 13) for x, y in tops])]
@@ -243,7 +243,7 @@ def giant_mushroom():
     gills = stroke("".join(segment((x * 0.3, -122), (x, -136)) for x in range(-70, 71, 20)), PURPLE.shade, 1.4)
     return [ellipse(0, -134, 84, 17, LAVENDER.base), gills, trunk(126, 32, CREAM),
             solid("M-14 -104H14L26 -82Q14 -74 8 -82Q0 -72 -8 -82Q-16 -74 -26 -82Z", CREAM, 3),
-            solid(mirrored("M0 -212C50 -212 88 -174 92 -140Q92 -130 70 -134Q30 -140 0 -138"), BLUE, 9, spots)]
+            solid(symmetric("M0 -212C50 -212 88 -174 92 -140Q92 -130 70 -134Q30 -140 0 -138"), BLUE, 9, spots)]
 
 
 def mangrove():
@@ -283,7 +283,7 @@ def daisies():
 def toadstool(x, height, half, tone):
     spots = [ellipse(x + half * dx, -height - half * dy, half * r, half * r * 0.75, CREAM.light, 0)
              for dx, dy, r in ((-0.5, 0.3, 0.17), (0.05, 0.62, 0.19), (0.52, 0.28, 0.14))]
-    cap = mirrored(f"M0 {-half}Q{half * 0.9} {-half} {half} -2Q{half} 3 0 3")
+    cap = symmetric(f"M0 {-half}Q{half * 0.9} {-half} {half} -2Q{half} 3 0 3")
     return [post(slab(x - half * 0.3, -height, half * 0.6, height - 2, 3), CREAM, 2),
             solid(placed(cap, x, -height), tone, 3, spots)]
 
@@ -300,7 +300,7 @@ def fern():
 
 def tulips():
     heads = [(-20, -42, YELLOW), (0, -56, RED), (20, -40, PINK)]
-    cup = mirrored("M0 -19L4 -12L10 -18Q14 3 0 3")
+    cup = symmetric("M0 -19L4 -12L10 -18Q14 3 0 3")
     return [[stalk(x, y) for x, y, _ in heads], blades([(-32, -28), (32, -26), (-8, -34), (9, -32)], 11, [PINE, GREEN]),
             [post(placed(cup, x, y, x / 2), tone, 3) for x, y, tone in heads], mound(28, COCOA, 10)]
 

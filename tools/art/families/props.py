@@ -115,7 +115,7 @@ def barrel():
     staves = [stroke(f"M{x * 0.75} -73Q{x * 1.25} -37 {x * 0.75} -1", BARK.base, 1.3) for x in (-18, -6, 6, 18)]
     hoops = [[bar(-half, y, 2 * half, 7, IRON), rivets([(x, y + 3.3) for x in (-16, 0, 16)], IRON, 1.1)]
              for half, y in ((27.5, -64), (27.5, -17))]
-    return [post(mirrored("M22 -74Q36 -37 22 0"), WOOD, 9, staves), hoops, bar(-23, -76, 46, 5, WOOD),
+    return [post(symmetric("M22 -74Q36 -37 22 0"), WOOD, 9, staves), hoops, bar(-23, -76, 46, 5, WOOD),
             circle(0, -37, 4.5, BARK.base, 1.5)]
 
 
@@ -188,7 +188,7 @@ def tombstone():
     letters = stroke("M-15 -24V-38Q-6 -38 -7 -34Q-7 -31 -15 -31L-7 -24M0 -38V-24M7 -24V-38Q16 -38 15 -34Q15 -30 7 -30",
                      COAL.base, 2.4)
     cross, crack = stroke("M0 -67V-47M-7 -60H7", IRON.base, 3.5), stroke("M18 -71L13 -62L18 -58L15 -52", INK, 1.3)
-    return [solid(mirrored("M0 -78Q24 -78 25 -54V-6"), STONE, 5, [letters, cross, crack], sun=40),
+    return [solid(symmetric("M0 -78Q24 -78 25 -54V-6"), STONE, 5, [letters, cross, crack], sun=40),
             bar(-33, -12, 66, 12, PALE_STONE), solid("M-33 0V-12Q-26 -20 -21 -12Q-13 -13 -13 -6Q-6 -6 -6 0Z", GREEN, 2)]
 
 

@@ -16,7 +16,7 @@ def lock(sign):
 
 
 def beside_padlock(icons, name):
-    return [at(-38, 36, icons["lock"], 0.76), at(37, 37, [circle(0, 0, 26, PAPER, 3), at(0, 0, icons[name], 0.58)])]
+    return [at(-38, 36, icons["lock"], size=0.76), at(37, 37, [circle(0, 0, 26, PAPER, 3), at(0, 0, icons[name], size=0.58)])]
 
 
 def day(face, band):
@@ -28,12 +28,12 @@ def day(face, band):
 
 def claimed():
     tick = [chunky(disc(0, 0, 36), GREEN, lip=6, line=4), tube("M-17-1L-5 11L18-14", PAPER, 10, 3)]
-    return [group(rect(-124, -124, 248, 248, PAPER, 24, 0), opacity=0.5), at(76, 20, tick, 1.05, -6)]
+    return [group(rect(-124, -124, 248, 248, PAPER, 24, 0), opacity=0.5), at(76, 20, tick, -6, size=1.05)]
 
 
 def draw():
     icons = rewards()
-    signs = {"Timer": [rect(-40, 28, 102, 34, NAVY.shade, 14, 3), at(-42, 38, icons["lock"], 0.7)]}
+    signs = {"Timer": [rect(-40, 28, 102, 34, NAVY.shade, 14, 3), at(-42, 38, icons["lock"], size=0.7)]}
     for name, icon in dict(Ads="video", Daily="calendar", Roulette="roulette", Achievement="trophy").items():
         signs[name] = beside_padlock(icons, icon)
     for name, sign in signs.items():
