@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "core/save/GameDataFactory.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -176,6 +177,23 @@ TEST_F(MenuTest, AllThatIsWonFromTheFirstLaunchOnOutlastsARestart) {
     EXPECT_FALSE(Shows("Hud/Calendar"));
     Tap("*/OpenShop");
     EXPECT_TRUE(Shows("*/Grandpa/Bought"));
+}
+
+TEST_F(MenuTest, OnlyARecordWithASavingDateOpensTheMenuAndItIsTakenWhateverItsVersion) {
+    for (const auto& [stored, isNewPlayer] : {std::pair{"", true},
+                                              {R"({"SavedDateTime": ""})", true},
+                                              {R"({"SaveVersion": 1, "SavedDateTime": "2026-01-01"})", false}}) {
+        Start("Blank");
+        if (*stored) Preferences::SetString("GameData", stored);
+        Localization::SetCurrentLanguage(Localization::Turkish);
+        SceneManager::Load("MainMenu");
+        game->Wait(0.5f);
+        EXPECT_EQ(SceneManager::CurrentName(), isNewPlayer ? "Sandbox" : "MainMenu") << stored;
+        EXPECT_EQ(Localization::CurrentLanguage(), isNewPlayer ? Localization::English : Localization::Turkish);
+        if (!isNewPlayer) {
+            EXPECT_EQ(Stored().SaveVersion, 1);
+        }
+    }
 }
 
 TEST_F(MenuTest, TheReelStopsOnWhatIsGrantedAndTheCooldownRunsOutOrIsSkipped) {
