@@ -33,7 +33,7 @@ void Achievement::ShowAchievement(const Sprite& sprite, const std::string& discr
     _unlockedtext->SetPhrase(discription);
     ExtentionsCanvases::EnableGroup(_achievementWindow);
     _isShowed = true;
-    ExtentionsCanvases::DelayedDisableGroupInteractPast(_achievementWindow, ExtentionsCanvases::Duration, _showDelay,
+    ExtentionsCanvases::DelayedDisableGroupInteractPast(_achievementWindow, _showWindowTime, _showDelay,
                                                         [self = Ref<Achievement>(this)] { self->Hide(); });
 }
 

@@ -42,6 +42,9 @@ public:
     void Hide() { _isShowed = false; }
 
 private:
+    /// Seconds of the fade-out.
+    static constexpr float _showWindowTime = 0.3f;
+
     void LoadSandbox();
 
     Ref<Image> _unlockedImage;

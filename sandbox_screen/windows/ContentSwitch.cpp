@@ -14,11 +14,19 @@ void ContentSwitch::Describe(Fields& fields) {
 }
 
 void ContentSwitch::Construct() {
-    _leftSideMoveButton->Clicked.Add(this, [this] { Turn(-1); });
-    _rightSideMoveButton->Clicked.Add(this, [this] { Turn(1); });
+    _leftSideMoveButton->Clicked.Add(this, &ContentSwitch::OnLeftClicked);
+    _rightSideMoveButton->Clicked.Add(this, &ContentSwitch::OnRightClicked);
     for (const Ref<CanvasGroup>& page : _contentPageList) ExtentionsCanvases::DisableGroup(page);
+    if (_contentPageList.size() == 1) {
+        ExtentionsCanvases::EnableGroup(_contentPageList[0]);
+        _leftSideMoveButton->Object().SetActive(false);
+        _rightSideMoveButton->Object().SetActive(false);
+        return;
+    }
     _currentContentPageIndex = 0;
-    ShowCurrentPage();
+    _currentContentPage = _contentPageList.at(0);
+    ExtentionsCanvases::EnableGroup(_currentContentPage);
+    _leftSideMoveButton->Object().SetActive(false);
 }
 
 void ContentSwitch::Dispose() {
@@ -26,16 +34,24 @@ void ContentSwitch::Dispose() {
     _rightSideMoveButton->Clicked.Remove(this);
 }
 
-void ContentSwitch::Turn(int step) {
-    ExtentionsCanvases::DisableGroup(_contentPageList.at(_currentContentPageIndex));
-    _currentContentPageIndex += step;
-    ShowCurrentPage();
+void ContentSwitch::OnLeftClicked() {
+    --_currentContentPageIndex;
+    _rightSideMoveButton->Object().SetActive(true);
+    if (_currentContentPageIndex == 0) _leftSideMoveButton->Object().SetActive(false);
+    ShowPage(_currentContentPageIndex);
 }
 
-void ContentSwitch::ShowCurrentPage() {
-    ExtentionsCanvases::EnableGroup(_contentPageList.at(_currentContentPageIndex));
-    _leftSideMoveButton->Object().SetActive(_currentContentPageIndex > 0);
-    _rightSideMoveButton->Object().SetActive(_currentContentPageIndex + 1 < std::ssize(_contentPageList));
+void ContentSwitch::OnRightClicked() {
+    ++_currentContentPageIndex;
+    _leftSideMoveButton->Object().SetActive(true);
+    if (_currentContentPageIndex == std::ssize(_contentPageList) - 1) _rightSideMoveButton->Object().SetActive(false);
+    ShowPage(_currentContentPageIndex);
+}
+
+void ContentSwitch::ShowPage(int index) {
+    ExtentionsCanvases::DisableGroup(_currentContentPage);
+    _currentContentPage = _contentPageList.at(index);
+    ExtentionsCanvases::EnableGroup(_currentContentPage);
 }
 
 }  // namespace sandlark::sandbox_screen

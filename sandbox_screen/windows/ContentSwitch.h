@@ -21,14 +21,17 @@ public:
     void Dispose();
 
 private:
-    void Turn(int step);
-    void ShowCurrentPage();
+    void OnLeftClicked();
+    void OnRightClicked();
+    void ShowPage(int index);
 
     Ref<Button> _leftSideMoveButton;
     Ref<Button> _rightSideMoveButton;
     std::vector<Ref<CanvasGroup>> _contentPageList;
 
     int _currentContentPageIndex = 0;
+    /// None while there is a single page.
+    Ref<CanvasGroup> _currentContentPage;
 };
 
 }  // namespace sandlark::sandbox_screen

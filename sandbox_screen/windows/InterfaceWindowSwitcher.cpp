@@ -11,7 +11,7 @@ namespace sandlark::sandbox_screen {
 using namespace core;
 
 void InterfaceWindowSwitcher::Describe(Fields& fields) {
-    FIELDS(_disableButtons, _enableButtons, _interfaceWindows);
+    FIELDS(_disableButtons, _enableButtons, InterfaceWindows);
 }
 
 void InterfaceWindowSwitcher::Construct() {
@@ -26,19 +26,23 @@ void InterfaceWindowSwitcher::Dispose() {
 
 void InterfaceWindowSwitcher::SetTutorial(const std::vector<Ref<IMiniGameTutorial>>& miniGameTutorials) {
     _miniGameTutorials.insert(_miniGameTutorials.end(), miniGameTutorials.begin(), miniGameTutorials.end());
+    _haveTutorial = true;
 }
 
 void InterfaceWindowSwitcher::HideWindows() {
-    _hided = true;
-    for (const Ref<CanvasGroup>& group : _interfaceWindows) FadeOut(group, &group == &_interfaceWindows.back());
+    Hided = true;
+    for (const Ref<CanvasGroup>& group : InterfaceWindows) FadeOut(group, &group == &InterfaceWindows.back());
+    if (!_haveTutorial) return;
     for (const Ref<IMiniGameTutorial>& tutorial : _miniGameTutorials) {
         if (!tutorial->IsHided()) tutorial->Deactivate();
     }
 }
 
 void InterfaceWindowSwitcher::ShowWindows() {
-    _hided = false;
-    for (const Ref<CanvasGroup>& group : _interfaceWindows) ExtentionsCanvases::EnableGroup(group);
+    // First, for the fade-out that showing cuts short would stop time.
+    Hided = false;
+    for (const Ref<CanvasGroup>& group : InterfaceWindows) ExtentionsCanvases::EnableGroup(group);
+    if (!_haveTutorial) return;
     for (const Ref<IMiniGameTutorial>& tutorial : _miniGameTutorials) {
         if (!tutorial->IsHided()) tutorial->Activate();
     }
@@ -64,7 +68,7 @@ void InterfaceWindowSwitchTimeStopper::FadeOut(Ref<CanvasGroup> group, bool isLa
 }
 
 void InterfaceWindowSwitchTimeStopper::StopTime() {
-    // The fade also ends when showing cuts it short.
+    // The fade also ends when showing cuts it short, and then time goes on.
     if (IsHided() && _timeStopLimiter->CanStopTime()) Time::SetScale(0);
 }
 

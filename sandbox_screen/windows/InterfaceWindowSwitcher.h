@@ -38,7 +38,7 @@ public:
     void Dispose();
     void SetTutorial(const std::vector<Ref<IMiniGameTutorial>>& miniGameTutorials);
 
-    bool IsHided() const { return _hided; }
+    bool IsHided() const { return Hided; }
     void HideWindows();
     virtual void ShowWindows();
 
@@ -49,10 +49,16 @@ protected:
 private:
     std::vector<Ref<Button>> _disableButtons;
     std::vector<Ref<Button>> _enableButtons;
-    std::vector<Ref<CanvasGroup>> _interfaceWindows;
 
+protected:
+    std::vector<Ref<CanvasGroup>> InterfaceWindows;
+
+private:
+    bool _haveTutorial = false;
     std::vector<Ref<IMiniGameTutorial>> _miniGameTutorials;
-    bool _hided = false;
+
+protected:
+    bool Hided = false;
 };
 
 /// A switcher that also stops game time once the HUD has faded out, if its limiter allows.

@@ -14,8 +14,8 @@ void Section::Describe(Fields& fields) {
 }
 
 void Section::Construct(std::function<void(Ref<Section>)> sectionButtonClickedCallback) {
-    const auto callback = Require(std::move(sectionButtonClickedCallback), "sectionButtonClickedCallback");
-    _sectionButton->Clicked.Add(this, [this, callback] { callback(this); });
+    _sectionButtonClickedCallback = Require(std::move(sectionButtonClickedCallback), "sectionButtonClickedCallback");
+    _sectionButton->Clicked.Add(this, [this] { _sectionButtonClickedCallback(this); });
     DisableSection();
 }
 

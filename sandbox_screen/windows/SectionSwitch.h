@@ -27,6 +27,7 @@ public:
 private:
     Ref<CanvasGroup> _section;
     Ref<Button> _sectionButton;
+    std::function<void(Ref<Section>)> _sectionButtonClickedCallback;
 };
 
 /// Shows one of several sections, the first to begin with.
