@@ -12,7 +12,7 @@ Plays the game at random and fails at the first error, NaN, body outside the wor
 
   --seed N         which game to play; an even one is played by touch
   --seconds N      for how long, in the game's time; 600 unless given
-  --verbose        print each thing that it does
+  --verbose        print each thing that it does, and at the end each control that it never pressed
   --shot FILE      save the last picture
   --scene NAME, --size WxH, --data-dir DIR, --touch   as for sandlark-drive
 )";
@@ -45,6 +45,10 @@ void Main(std::span<char* const> arguments) {
         finding = found.what();
     }
     if (!shot.empty()) game.Shot(shot);
+    if (verbose) {
+        for (const std::string& control : monkey.Unpressed()) fmt::print(stderr, "never pressed {}\n", control);
+    }
+    fmt::print("{}\n", monkey.Summary());
     if (!finding.empty()) throw Finding(where() + ": " + finding);
     fmt::print("{}: nothing found\n", where());
 }

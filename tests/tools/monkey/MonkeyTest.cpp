@@ -1,0 +1,45 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Time.h"
+#include "tests/support/PlayTest.h"
+#include "tools/monkey/Monkey.h"
+
+namespace sandlark::monkey {
+namespace {
+
+using testing::HasSubstr;
+
+class MonkeyTest : public PlayTest {};
+
+TEST_F(MonkeyTest, FindsAWindowThatCannotBeLeftThoughItsButtonsWork) {
+    Start("DeadEndOverSandbox");
+    Monkey monkey(*game, 3, [](const std::string&) {});
+    try {
+        monkey.PlayUntil(600);
+        FAIL() << "it played on behind the window";
+    } catch (const Finding& finding) {
+        EXPECT_THAT(finding.what(), HasSubstr("cannot get back to play from DeadEndOverSandbox behind Hud/Trap"));
+        EXPECT_THAT(finding.what(), HasSubstr("Hud/Trap/Card/Content/Again"));
+        EXPECT_LT(Time::RealNow(), 150);
+    }
+}
+
+TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgainAndAccountsForItsTime) {
+    options.seed = 6;
+    const auto play = [&] {
+        options.game.dataDirectory.clear();
+        Start("Sandbox");
+        std::string journal;
+        Monkey monkey(*game, 6, [&](const std::string& deed) { journal += deed + "\n"; });
+        monkey.PlayUntil(90);
+        return std::pair(journal, monkey.Summary());
+    };
+    const auto [journal, summary] = play();
+    EXPECT_EQ(play(), std::pair(journal, summary));
+    EXPECT_THAT(journal, HasSubstr("spawn "));
+    EXPECT_THAT(summary, HasSubstr("time in "));
+    EXPECT_THAT(summary, HasSubstr(" sandbox "));
+}
+
+}  // namespace
+}  // namespace sandlark::monkey
