@@ -67,7 +67,7 @@ protected:
 
 TEST_F(TourTest, LeadsAPlayerWhoFollowsTheHandToItsEndAndNeverRunsAgain) {
     Place("SelectItemToDrag", "Yellow", 0);
-    EXPECT_FALSE(Offers("Blue"));
+    EXPECT_FALSE(Offers("Blue") || Offers("Tangerbop"));
     EXPECT_FALSE(Offers("MeleeItemsButton"));
     Tap("*/Toolbar/CleanAll");
     ASSERT_EQ(Placed().size(), 1u);
@@ -107,7 +107,7 @@ TEST_F(TourTest, LeadsAPlayerWhoFollowsTheHandToItsEndAndNeverRunsAgain) {
     Read("Congrat");
     game->Wait(2.5f);
     EXPECT_FALSE(Shows("*/TextWindow"));
-    EXPECT_TRUE(Offers("Blue") && Offers("MeleeItemsButton") && Offers("BlockItemButton"));
+    EXPECT_TRUE(Offers("Blue") && Offers("Tangerbop") && Offers("MeleeItemsButton") && Offers("BlockItemButton"));
 
     Start(SceneName);
     game->Wait(1);
