@@ -320,6 +320,30 @@ TEST_F(MenuTest, AModesInterstitialHoldsItsSystemsOnlyWhileOpenAndItsRewardedAdG
     EXPECT_EQ(CountLogged("Reward error"), 1);
 }
 
+TEST_F(MenuTest, TheSandboxRouletteRemindsEveryThreeMinutesForHalfAMinute) {
+    options.registerTypes = [](TypeRegistry& types) { types.Add<RouletteRoot>(); };
+    StartSandbox("RouletteOverSandbox");
+    for (int round = 0; round < 2; ++round) {
+        game->Wait(round == 0 ? 0.5f : 2);
+        EXPECT_TRUE(Shows("*/RouletteReminder")) << round;
+        game->Wait(28);
+        EXPECT_TRUE(Shows("*/RouletteReminder"));
+        game->Wait(2);
+        EXPECT_FALSE(Shows("*/RouletteReminder"));
+        game->Wait(178);
+        EXPECT_FALSE(Shows("*/RouletteReminder"));
+    }
+    game->Wait(3);
+    Tap("*/OpenRoulette");
+    game->Wait(0.5f);
+    EXPECT_FALSE(Shows("*/RouletteReminder"));
+    Tap("*/Dialog/Card/Close");
+    game->Wait(178);
+    EXPECT_FALSE(Shows("*/RouletteReminder"));
+    game->Wait(3);
+    EXPECT_TRUE(Shows("*/RouletteReminder")) << "closing the window starts the wait anew";
+}
+
 TEST_F(MenuTest, TheSandboxRouletteTakesTheScreenAndGivesItBack) {
     options.registerTypes = [](TypeRegistry& types) { types.Add<RouletteRoot>(); };
     StartSandbox("RouletteOverSandbox");
