@@ -106,6 +106,10 @@ void ScrollArea::ScrollTo(float distance) {
     if (allowed != distance) _speed = 0;
     const float step = allowed - Scrolled();
     if (std::abs(step) > Negligible) _content->SetOffset(_content->Offset() + Forward() * step);
+    ShowPosition();
+}
+
+void ScrollArea::ShowPosition() {
     if (!_scrollbar) return;
     _scrollbar->SetVisibleShare(Range() > 0 ? 1 - Range() / Length(_content->Area()) : 1);
     _scrollbar->SetValueWithoutNotify(NormalizedPosition());

@@ -20,6 +20,8 @@ public:
     void SetNormalizedPosition(float position);
     /// Jumps just far enough to show an object within the content.
     void Reveal(const SceneObject& object);
+    /// Puts the scrollbar in step with the content, which happens by itself only while enabled.
+    void ShowPosition();
 
 private:
     friend class Pointer;

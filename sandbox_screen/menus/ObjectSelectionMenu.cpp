@@ -14,6 +14,11 @@ void ObjectSelectionMenu::OnPointerExit() {
     Area().SetEnabled(false);
 }
 
+void ObjectSelectionMenu::OnLateUpdate() {
+    // A page shown while its scrolling is blocked would otherwise keep the bar of when it was last scrolled.
+    if (!Area().Enabled()) Area().ShowPosition();
+}
+
 ScrollArea& ObjectSelectionMenu::Area() const {
     return *Object().GetComponent<ScrollArea>();
 }

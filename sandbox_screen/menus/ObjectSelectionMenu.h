@@ -17,6 +17,9 @@ public:
 
 protected:
     ScrollArea& Area() const;
+
+private:
+    void OnLateUpdate() override;
 };
 
 /// For a page of actions, which is put back within its range when the pointer leaves.

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollArea.h"
+#include "engine/ui/Slider.h"
 #include "tests/support/SandboxTest.h"
 
 namespace sandlark {
@@ -64,6 +65,15 @@ TEST_P(SpawningTest, ScrollingAPageNeitherSpawnsNorChangesTheChoice) {
     EXPECT_EQ(Placed().size(), 1u);
     EXPECT_FALSE(IsChosen("Bed"));
     EXPECT_TRUE(IsChosen("Barrel"));
+}
+
+TEST_P(SpawningTest, APageOpenedWhileScrollingIsOffShowsWhereItsListStands) {
+    Spawn("Box", {1, 0});
+    Tap("*/MeleeItemsButton");
+    const Ref<Scrollbar> bar = Find<Scrollbar>("*/MeleeItemsMenu/Scrollbar");
+    EXPECT_FALSE(Find<ScrollArea>("*/MeleeItemsMenu")->Enabled());
+    EXPECT_EQ(bar->Value(), 1);
+    EXPECT_TRUE(Shows("*/MeleeItemsMenu/Scrollbar/Handle"));
 }
 
 TEST_P(SpawningTest, TheFiftyFirstRagdollIsRefused) {
