@@ -1,5 +1,8 @@
 #!/usr/bin/python3
-"""Records the help window's clips and the README's pictures by playing the game: all of them, or those named."""
+"""Records the help window's clips and the README's pictures by playing the game: all of them, or those named.
+
+Needs python3-pil and build/release/sandlark-drive.
+"""
 
 import sys
 import tempfile
