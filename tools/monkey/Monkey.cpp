@@ -78,10 +78,7 @@ void Monkey::PlayUntil(double seconds) {
 void Monkey::Act() {
     const double now = Time::RealNow();
     if (!IsAtPlay()) {
-        if (std::exchange(_wasAtPlay, false)) {
-            _awaySince = now;
-            _lingerAway = _random.Range(1.f, 30.f);
-        }
+        if (std::exchange(_wasAtPlay, false)) _lingerAway = _random.Range(1.f, 30.f);
         return ActAway();
     }
     _wasAtPlay = true;
@@ -112,7 +109,7 @@ void Monkey::ActAtPlay() {
 
 // It lingers in a window or the menu for a while, and then looks for the way back as a player would.
 void Monkey::ActAway() {
-    if (Time::RealNow() - _awaySince < _lingerAway) {
+    if (Time::RealNow() - _lastAtPlay < _lingerAway) {
         const int roll = _random.Range(0, 100);
         if (roll < 65) return PressControl(false);
         if (roll < 75) return Tap(AnyBody());
@@ -164,7 +161,8 @@ void Monkey::Check() {
     for (const auto& tile : All<sandbox_screen::ISelectableButton>())
         _tiles.insert(tile.Cast<Component>()->Object().Name());
 
-    if (IsAtPlay() || Time::RealNow() - _awaySince < LongestAway) return;
+    if (IsAtPlay()) _lastAtPlay = Time::RealNow();
+    if (Time::RealNow() - _lastAtPlay < LongestAway) return;
     std::string choices;
     for (const auto& [control, point] : reachable) choices += (choices.empty() ? "" : ", ") + control->Path();
     throw Finding(fmt::format("cannot get back to play from {}; it can press {}", Place(),

@@ -86,8 +86,8 @@ private:
     };
 
     std::vector<Habit> _habits;
-    /// Since when it has been unable to play, and how long it lingers before it looks for the way back.
-    double _awaySince = 0;
+    /// When it last could play, and how long it lingers away before it looks for the way back.
+    double _lastAtPlay = 0;
     double _lingerAway = 0;
     bool _wasAtPlay = false;
 
