@@ -73,6 +73,11 @@ def at(x, y, shapes, turn=0, size=1):
     return group(shapes, f"translate({x:.5g} {y:.5g}){rotation}{scale}")
 
 
+def outlined(d, colour, width, line=OUTLINE):
+    """A thick line along path data with an outline: a strap, a stalk, a pipe."""
+    return [stroke(d, INK, width + 2 * line), stroke(d, colour, width)]
+
+
 def mirror(shapes):
     """The shapes' mirror image across x = 0."""
     return group(shapes, "scale(-1 1)")

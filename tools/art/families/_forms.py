@@ -1,7 +1,7 @@
 """The characters' look: roundish bodies with a crescent of shade, and the outlines they are cut from."""
 
 from draw import *
-from shapes import at, box_of, mirrored, trace
+from shapes import at, box_of, mirrored, outlined, trace
 
 FINE = 1.4  # The outline of small details.
 
@@ -75,7 +75,7 @@ def ball(x, y, radius, tone, line=OUTLINE):
 
 def cord(d, colour, width=3):
     """An outlined line: a strap, a stalk, a tail."""
-    return [stroke(d, INK, width + 3), stroke(d, colour, width)]
+    return outlined(d, colour, width, 1.5)
 
 
 def dots(colour, radius, *places, line=0):

@@ -1,7 +1,7 @@
 """Shapes that the backdrop, the effects and the interface have in common."""
 
 from draw import *
-from shapes import at, mirror, polar, star
+from shapes import at, mirror, outlined, polar, star
 
 PAPER = WHITE.light
 
@@ -41,11 +41,6 @@ def wedge(radius, start, end):
     return f"M0 0L{x0:.1f} {y0:.1f}A{radius} {radius} 0 0 1 {x1:.1f} {y1:.1f}Z"
 
 
-def tube(d, colour, width, line=OUTLINE):
-    """A thick stroke with an outline."""
-    return [stroke(d, INK, width + 2 * line), stroke(d, colour, width)]
-
-
 def puff(balls, base, shade):
     """A billow of (x, y, radius) balls, lit from above."""
     return [[circle(x, y, r, shade, 0) for x, y, r in balls],
@@ -67,7 +62,7 @@ def lark():
     """The game's crested bird, standing on y = 0."""
     body = "M-20-40C-6-40-6-64 12-64C27-64 32-52 30-40C30-22 18-12 2-12C-12-12-20-19-25-27L-46-38L-41-43L-43-51Z"
     return [
-        tube("M-2-13V-1H4M10-14V-1H16", ORANGE.base, 2.2, 1.6),
+        outlined("M-2-13V-1H4M10-14V-1H16", ORANGE.base, 2.2, 1.6),
         path("M18-62C16-72 10-77 3-78L6-71L-5-73L0-65L-8-64L2-56Z", BRICK.base),
         path("M28-53L43-47L28-42Z", YELLOW.base),
         path(body, WOOD.light, 0),
@@ -112,7 +107,7 @@ def dummy(pose, tone, head=CREAM, mood="calm", line=2.2):
     def limb(root, angles, length, colour, tip):
         (dx, dy), (ex, ey) = (polar(0, 0, length, angle) for angle in angles)
         x, y = root[0] + dx, root[1] + dy
-        return [tube(f"M{root[0]} {root[1]}L{x:.1f} {y:.1f}l{ex:.1f} {ey:.1f}", colour, 8, line),
+        return [outlined(f"M{root[0]} {root[1]}L{x:.1f} {y:.1f}l{ex:.1f} {ey:.1f}", colour, 8, line),
                 circle(x, y, 1.5, INK, 0), circle(x + ex, y + ey, 5.4, tip, line)]
 
     eyes = [ellipse(x, -44, 1.9, 2.8, INK, 0) for x in (1, 9)]
@@ -140,13 +135,13 @@ def pointing_hand():
 
 
 def bomb():
-    return [tube("M9-13Q13-26 21-22", CREAM.base, 3, 2.5), at(7, -10, chunky(slab(-7, -8, 14, 12), STEEL), 35),
+    return [outlined("M9-13Q13-26 21-22", CREAM.base, 3, 2.5), at(7, -10, chunky(slab(-7, -8, 14, 12), STEEL), 35),
             chunky(disc(-5, 8, 21), IRON), stroke("M-19 4Q-17-5-9-8", STEEL.base, 4),
             at(22, -22, [path(burst(11, 5.5, 7), YELLOW.base), circle(0, 0, 3, RED.base, 0)])]
 
 
 def pistol():
-    return [tube("M-10 8H0Q6 8 6-2", STEEL.shade, 2.5, 2.5), chunky("M-24-4H-7L-12 22H-29Z", WOOD),
+    return [outlined("M-10 8H0Q6 8 6-2", STEEL.shade, 2.5, 2.5), chunky("M-24-4H-7L-12 22H-29Z", WOOD),
             chunky(slab(20, -15, 11, 9, 1), IRON), chunky("M-28-13L-25-18H18V-21H23L26-18V-3H-28Z", STEEL),
             stroke("M-20-15V-9M-15-15V-9", IRON.base, 2), stroke("M-7-15H19", PAPER, 2.5)]
 
@@ -165,6 +160,6 @@ def pumpkin():
 
 
 def balloon(tone, line=4):
-    return [tube("M0 66Q-9 80 0 92T0 116", PAPER, 2, line * 0.375), path("M0 54L-9 70H9Z", tone.shade, line),
+    return [outlined("M0 66Q-9 80 0 92T0 116", PAPER, 2, line * 0.375), path("M0 54L-9 70H9Z", tone.shade, line),
             chunky("M0-62C70-62 62 40 0 56C-62 40-70-62 0-62Z", tone, lip=8, line=line),
             stroke("M-35-22Q-32-44-14-50", PAPER, 8)]

@@ -145,7 +145,7 @@ def ball(x, y, radius, tone, line=OUTLINE):
 
 
 def tube(d, tone, width):
-    return [stroke(d, INK, width + 2 * OUTLINE), stroke(d, tone.base, width), stroke(d, tone.light, width / 3)]
+    return [outlined(d, tone.base, width), stroke(d, tone.light, width / 3)]
 
 
 def rivets(points, tone=STEEL, radius=1.8):

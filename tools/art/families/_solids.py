@@ -4,7 +4,7 @@ import math
 from itertools import groupby
 
 from draw import *
-from shapes import at, box_of, edges, mix, numbers, trace
+from shapes import at, box_of, edges, mix, numbers, outlined, trace
 
 KAPPA = 0.5523  # How far along its tangents a cubic curve reaches to make a quarter circle.
 
@@ -101,11 +101,7 @@ def ball(x, y, radius, tone, line=OUTLINE):
 
 def tube(d, tone, width=3.5):
     """An outlined rod of even thickness bent along a path."""
-    return [
-        stroke(d, INK, width + 2 * OUTLINE),
-        stroke(d, tone.base, width),
-        group(stroke(d, tone.light, width / 3), f"translate(0 {-width / 4:g})"),
-    ]
+    return [outlined(d, tone.base, width), group(stroke(d, tone.light, width / 3), f"translate(0 {-width / 4:g})")]
 
 
 def star(x, y, outer, inner, count=5):

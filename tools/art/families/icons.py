@@ -27,7 +27,7 @@ def cycling(shapes):
 
 
 def crossed_out(shapes):
-    return [shapes, tube("M-23 23L23-23", RED.base, 6, LINE)]
+    return [shapes, outlined("M-23 23L23-23", RED.base, 6, LINE)]
 
 
 def posture(limbs, x, y, tone):
@@ -63,7 +63,7 @@ def categories():
         "melee": at(0, 0, sword(), 45, size=1.05),
         "range": pistol(),
         "explosives": [[chunky(slab(x - 7, -12, 14, 40, 4), RED) for x in (-16, 16, 0)],
-                       rect(-24, 3, 48, 9, CREAM.base, 1, LINE), tube("M0-17Q1-28 13-24", CREAM.base, 2.5, 2.2),
+                       rect(-24, 3, 48, 9, CREAM.base, 1, LINE), outlined("M0-17Q1-28 13-24", CREAM.base, 2.5, 2.2),
                        at(20, -24, path(burst(10, 5, 7), YELLOW.base))],
         "chemicals": [chunky(flask, ICE),
                       path("M-14 2Q-6-2 0 2T15 3L25 19Q28 28 19 28H-19Q-28 28-25 19Z", LIME.base, 0),
@@ -148,22 +148,22 @@ def actions():
         "clean": [chunky("M-4-29C4-15 17-5 17 8A21 20 0 0 1-25 8C-25-5-12-15-4-29Z", BLUE),
                   shine("M-18 6Q-18 15-10 19", BLUE.light), at(21, -19, sparkle, size=1.15), at(22, 21, sparkle)],
         "flip": [chunky("M-8-22V22H-30Z", BLUE), chunky("M8-22V22H30Z", WHITE),
-                 [tube(f"M0 {y}v5", PAPER, 2.4, 1.6) for y in range(-30, 30, 14)]],
+                 [outlined(f"M0 {y}v5", PAPER, 2.4, 1.6) for y in range(-30, 30, 14)]],
         "slow": [chunky("M-31 23Q-24 15 8 15Q14 12 14-2Q16-10 24-9Q32-7 30 4Q29 23 14 23Z", LIME),
-                 tube("M19-11L16-21M26-11L29-21", LIME.base, 2.5, 2.2), circle(24, -2, 2.4, INK, 0),
+                 outlined("M19-11L16-21M26-11L29-21", LIME.base, 2.5, 2.2), circle(24, -2, 2.4, INK, 0),
                  chunky(disc(-8, -2, 19), ORANGE),
                  stroke("M-8-3C-2-5 0 5-8 6C-20 6-21-13-8-14C2-14 7-6 6 3", BARK.base, 3)],
         "clock": badge(RED, [circle(0, 0, 20, PAPER), stroke("M0-13V0L9 6", INK, 4)]),
         "eye": eye,
         "eye_off": crossed_out(eye),
         "tools": [at(1, 0, hammer, -45, size=0.95), at(0, 0, wrench, 45, size=0.98)],
-        "rope": [tube(rope, WOOD.light, 8, LINE),
+        "rope": [outlined(rope, WOOD.light, 8, LINE),
                  f'<path d="{rope}" fill="none" stroke="{WOOD.shade}" stroke-width="8" stroke-dasharray="2 5"'
                  ' stroke-linecap="butt"/>'],
         "steel_bar": bar(STEEL, 11, [circle(0, 0, 9.5, BLUE.base, LINE), circle(0, 0, 3.2, INK, 0)]),
         "tough_bar": bar(IRON, 17, [rect(-6, -12, 12, 24, RED.base, 2, LINE), circle(0, -5, 2, PAPER, 0),
                                     circle(0, 5, 2, PAPER, 0)], stroke("M-21 5L-11-5L0 5L11-5L21 5", STEEL.base, 2.5)),
-        "free_bar": bar(STEEL, 7, tube(disc(0, 0, 7.5), GREEN.base, 4, 2.6), rect(-9, -7, 18, 14, GREEN.base, 3, LINE)),
+        "free_bar": bar(STEEL, 7, outlined(disc(0, 0, 7.5), GREEN.base, 4, 2.6), rect(-9, -7, 18, 14, GREEN.base, 3, LINE)),
         "activate": [chunky("M-4-29H15L6-8H21L-10 30L-3 4H-18Z", ORANGE), shine("M0-25L-9-4", ORANGE.light)],
         "pick_up": [palm, grip],
         "auto_pick_up": cycling([palm, grip]),
@@ -171,7 +171,7 @@ def actions():
         "auto_aim": sight,
         "freeze": chunky(flake, ICE, 4.5, 2),
         "gravity": [chunky("M-7-28H7V-10H18L0 10L-18-10H-7Z", PURPLE), chunky("M-29 27Q0 4 29 27Z", GREEN),
-                    tube("M-25-25v11M25-25v11", PAPER, 3, 2.2)],
+                    outlined("M-25-25v11M25-25v11", PAPER, 3, 2.2)],
         "camera": [chunky("M-25-15H-14L-9-23H9L14-15H25Q30-15 30-10V18Q30 23 25 23H-25Q-30 23-30 18V-10Q-30-15-25-15Z",
                           TEAL), circle(0, 2, 14, WHITE.base, LINE), circle(0, 2, 8, NAVY.base, 0),
                    circle(-3, -1, 2.5, PAPER, 0), circle(22, -9, 3, YELLOW.light, 0)],
@@ -205,7 +205,7 @@ def rewards():
                  rect(-6, -16, 12, 47, YELLOW.base, 1, 2.5)],
         "calendar": [chunky(slab(-27, -22, 54, 50, 6), WHITE),
                      path("M-28-8V-19Q-28-25-21-25H21Q28-25 28-19V-8Z", RED.base, 2.5),
-                     tube("M-14-29V-20M14-29V-20", STEEL.light, 4, 2.5), stroke("M-11 8L-3 16L12 1", GREEN.base, 7)],
+                     outlined("M-14-29V-20M14-29V-20", STEEL.light, 4, 2.5), stroke("M-11 8L-3 16L12 1", GREEN.base, 7)],
         "shop": [chunky(slab(-25, -10, 50, 37), CREAM), rect(-18, 4, 18, 14, ICE.base, 2, 2.5),
                  rect(6, 4, 13, 26, TEAL.base, 2, 2.5), awning],
         "roulette": [at(0, 2, [circle(0, 0, 30, WOOD.light, LINE),

@@ -42,8 +42,8 @@ def radius_ring():
 
 
 def resize_frame():
-    corners = [at(0, 0, tube("M-56-34V-56H-34", PAPER, 8, 3), turn) for turn in range(0, 360, 90)]
-    return [group(rect(-56, -56, 112, 112, PAPER, 0, 0), opacity=0.12), tube("M-56-56H56V56H-56Z", PAPER, 3, 1.5),
+    corners = [at(0, 0, outlined("M-56-34V-56H-34", PAPER, 8, 3), turn) for turn in range(0, 360, 90)]
+    return [group(rect(-56, -56, 112, 112, PAPER, 0, 0), opacity=0.12), outlined("M-56-56H56V56H-56Z", PAPER, 3, 1.5),
             corners]
 
 

@@ -77,7 +77,7 @@ def beam(x, y, width, height, tone):
 
 
 def spear():
-    return [tube("M-55 0H45", WOOD.base, 5), path("M40 0L50-9L76 0L50 9Z", STEEL.light),
+    return [outlined("M-55 0H45", WOOD.base, 5), path("M40 0L50-9L76 0L50 9Z", STEEL.light),
             rect(33, -5, 9, 10, RED.base, 2)]
 
 
@@ -105,8 +105,8 @@ def flappy():
 
 def slingshot():
     return scene(AMBER, LIME, [hills("#f5b877"), clouds((-110, -84, 0.5))], [
-        tube("M-128 84V44Q-150 34-150 2M-128 44Q-106 34-106 2", WOOD.base, 11, 2.5),
-        tube("M-150 10Q-112 30-106 10", RED.base, 4), trail("M-126-4Q-104-40-68-50"),
+        outlined("M-128 84V44Q-150 34-150 2M-128 44Q-106 34-106 2", WOOD.base, 11, 2.5),
+        outlined("M-150 10Q-112 30-106 10", RED.base, 4), trail("M-126-4Q-104-40-68-50"),
         beam(66, 22, 14, 65, WOOD), beam(140, 22, 14, 65, WOOD), beam(56, 7, 108, 15, STONE), crate(110, 69, 0.58),
         crate(80, -12, 0.58), crate(138, -12, 0.58), beam(62, -43, 96, 13, WOOD),
         standing(112, "cheer", PURPLE, -44, 0.72, True, mood="scared"),
@@ -121,7 +121,7 @@ def platformer():
              for x, y in ((32, -84), (64, -78), (90, -56))]
     return scene(MINT, LIME, [hills("#9ddfba"), clouds((-112, -80, 0.55))], [
         spikes(-62, FLOOR, 7), ledge(-166, 36, 90), ledge(70, 10, 96), trail("M-124 24Q-106-14-68-22"), coins,
-        tube("M132 8V-72", PAPER, 4), path("M135-72L167-58L135-44Z", RED.base, 2.5),
+        outlined("M132 8V-72", PAPER, 4), path("M135-72L167-58L135-44Z", RED.base, 2.5),
         at(-22, -12, dummy("leap", ORANGE), 12, size=1.3)])
 
 
@@ -141,10 +141,10 @@ def destroy():
 
 
 def archer():
-    knife = [tube("M-32 0H-10", BARK.light, 9, 2.5), path("M-6-8H34Q24 11-6 8Z", STEEL.light, 2.5),
-             tube("M-7-11V11", YELLOW.base, 4)]
+    knife = [outlined("M-32 0H-10", BARK.light, 9, 2.5), path("M-6-8H34Q24 11-6 8Z", STEEL.light, 2.5),
+             outlined("M-7-11V11", YELLOW.base, 4)]
     return scene(MINT, SAND, [hills("#a9e2c4"), clouds((120, -92, 0.42))], [
-        crate(0, 65), crate(0, 19), crate(0, -27), tube("M-88-8C-60-20-74-92-6-92Q30-92 52-70", YELLOW.base, 5),
+        crate(0, 65), crate(0, 19), crate(0, -27), outlined("M-88-8C-60-20-74-92-6-92Q30-92 52-70", YELLOW.base, 5),
         at(72, -50, knife, 45), standing(-124, "aim", PINE, mood="cross"),
         standing(124, "cheer", RED, left=True, mood="scared")])
 
@@ -158,13 +158,13 @@ def rescue():
     pencil = [path("M0 0L18-8H70V8H18Z", CREAM.base, 2.5), rect(18, -8, 44, 16, YELLOW.base, 0, 2.5),
               rect(62, -8, 12, 16, PINK.base, 3, 2.5), path("M0 0L8-3.5V3.5Z", BLUE.shade)]
     return scene(DAY, LIME, hills("#aadfd0"), [
-        standing(-10, "cheer", PINK, size=1.1), tube("M-100 83C-104-84 76-84 86 56", BLUE.shade, 9, 2.5),
+        standing(-10, "cheer", PINK, size=1.1), outlined("M-100 83C-104-84 76-84 86 56", BLUE.shade, 9, 2.5),
         at(88, 56, pencil, -48, size=1.1), pow_star(-66, -34, 0.7), rock(-84, -56, 1.15), rock(70, -66, 1.1),
         rock(-142, -10, 0.85), at(0, -88, bomb(), -15, size=0.85), rock(132, -76, 0.65)])
 
 
 def spear_throw():
-    target = [tube("M-16 60L0 0L16 60", WOOD.base, 6),
+    target = [outlined("M-16 60L0 0L16 60", WOOD.base, 6),
               [ellipse(0, 0, r * 0.8, r, colour, 2.5) for r, colour in ((42, RED.base), (29, PAPER), (15, RED.base))]]
     return scene(AMBER, SAND, [circle(10, 20, 60, "#fff6d4", 0), canyon(Tone("#f3b584", "#e6a27e", "#f9c898"))], [
         at(124, 24, target), trail("M-10-76Q70-88 112-4"),
@@ -198,7 +198,7 @@ def ninja():
                [stroke(f"M{x - 1} {y}h15", "#a94563", 3) for y in range(-100, 80, 44)]]
               for x in (-148, -120, 134)]
     mask = [path("M-10-56C-22-68-30-54-42-62C-34-46-22-56-14-50Z", RED.base), rect(-6, -50, 22, 11, CREAM.base, 5, 1.5),
-            stroke("M0-46L3-44M12-46L9-44", INK, 2.6), tube("M-13-53Q0-58 12-55", RED.base, 3, 1.4)]
+            stroke("M0-46L3-44M12-46L9-44", INK, 2.6), outlined("M-13-53Q0-58 12-55", RED.base, 3, 1.4)]
     star = [path(burst(17, 6, 4), STEEL.light, 2.5), circle(0, 0, 2.6, INK, 0)]
     return scene(("#d94f6b", "#ffc48a"), IRON, [circle(-10, -20, 84, "#ffe9bd", 0), hills("#dd7a7c"), bamboo], [
         path("M10-112Q126-70 62 56Q94-56 10-112Z", PAPER, 0),

@@ -27,7 +27,7 @@ def day(face, band):
 
 
 def claimed():
-    tick = [chunky(disc(0, 0, 36), GREEN, lip=6, line=4), tube("M-17-1L-5 11L18-14", PAPER, 10, 3)]
+    tick = [chunky(disc(0, 0, 36), GREEN, lip=6, line=4), outlined("M-17-1L-5 11L18-14", PAPER, 10, 3)]
     return [group(rect(-124, -124, 248, 248, PAPER, 24, 0), opacity=0.5), at(76, 20, tick, -6, size=1.05)]
 
 
