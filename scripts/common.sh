@@ -19,11 +19,14 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing: ${missing[*]}"
     if ((EUID != 0)); then
-        command -v sudo >/dev/null || { echo "There is no sudo here: install them as root and try again." >&2; exit 1; }
+        if ! command -v sudo >/dev/null; then
+            echo "There is no sudo here. As root, run: apt-get update && apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
         sudo=(sudo)
     fi
+    echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
