@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/host/FramePacer.h"
@@ -18,40 +19,58 @@ using namespace core;
 using benchmark::State;
 
 constexpr int Crowd = 50;
+/// Where the fight leaves a few of its frames as pictures, if anywhere: `--shots=DIRECTORY`.
+std::string shotDirectory;
 /// Until the ragdolls in the pit lie in a heap.
 constexpr int FallingSteps = 100;
 
-/// The game and the floor take turns, so that a busy machine slows both alike.
+/// A fresh copy of a heap of limp ragdolls in the pit, and one that was made before they fell and dropped alongside:
+/// it shows what the fall itself leaves the solver with.
+struct Floors {
+    std::unique_ptr<Floor> fresh;
+    std::unique_ptr<Floor> fallen;
+};
+
+Floors DropInPit(Stage& stage, int count) {
+    stage.FillPit(count);
+    Floors floors{nullptr, std::make_unique<Floor>()};
+    for (int step = 0; step < FallingSteps; ++step) {
+        stage.Frame(Time::FixedDelta);
+        floors.fallen->Step();
+    }
+    floors.fresh = std::make_unique<Floor>();
+    return floors;
+}
+
+/// The game and the floors take turns, so that a busy machine slows them alike.
 void LimpRagdolls(State& state) {
     Stage stage;
-    stage.FillPit(state.range());
-    for (int step = 0; step < FallingSteps; ++step) stage.Frame(Time::FixedDelta);
-    Floor floor;
-    std::vector<double> steps, floorSteps;
+    const Floors floors = DropInPit(stage, state.range());
+    std::vector<double> steps, floorSteps, fallenSteps;
     for (auto _ : state) {
         stage.KeepPitAwake();
         steps.push_back(TimeOf([] { Engine::Current().RunFrame(Time::FixedDelta); }));
-        floorSteps.push_back(TimeOf([&] { floor.Step(); }));
+        floorSteps.push_back(TimeOf([&] { floors.fresh->Step(); }));
+        fallenSteps.push_back(TimeOf([&] { floors.fallen->Step(); }));
     }
-    state.counters["step_ms"] = Quantile(steps, 0.5);
-    state.counters["floor_ms"] = Quantile(floorSteps, 0.5);
-    state.counters["ratio"] = Quantile(steps, 0.5) / Quantile(floorSteps, 0.5);
-}
-
-std::unique_ptr<Floor> CrowdedFloor() {
-    Stage stage;
-    stage.FillPit(Crowd);
-    for (int step = 0; step < FallingSteps; ++step) stage.Frame(Time::FixedDelta);
-    return std::make_unique<Floor>();
+    const double step = state.counters["step_ms"] = Quantile(steps, 0.5);
+    const double floorStep = state.counters["floor_ms"] = Quantile(floorSteps, 0.5);
+    const double fallenStep = Quantile(fallenSteps, 0.5);
+    state.counters["ratio"] = step / floorStep;
+    state.counters["fallen_floor_ratio"] = fallenStep / floorStep;
+    state.counters["ratio_to_fallen"] = step / fallenStep;
 }
 
 void Battle(State& state) {
     constexpr int Explosives = 10;
-    const std::unique_ptr<Floor> floor = CrowdedFloor();
+    const Floors floors = [] {
+        Stage pit;
+        return DropInPit(pit, Crowd);
+    }();
     Stage stage;
     stage.StartFight(Crowd);
     stage.Frame();
-    std::vector<double> frames, floorSteps, drawCalls;
+    std::vector<double> frames, floorSteps, fallenSteps, drawCalls;
     int lit = 0;
     for (auto _ : state) {
         // One every quarter of a second, across the canyon.
@@ -59,12 +78,17 @@ void Battle(State& state) {
             Stage::Act(stage.Place(ItemsType::Granade, {-15.f + 3.3f * lit++, -3.2f}), Actions::Active);
         }
         frames.push_back(TimeOf([&] { drawCalls.push_back(stage.Frame()); }));
-        floorSteps.push_back(TimeOf([&] { floor->Step(); }));
+        floorSteps.push_back(TimeOf([&] { floors.fresh->Step(); }));
+        fallenSteps.push_back(TimeOf([&] { floors.fallen->Step(); }));
+        if (!shotDirectory.empty() && frames.size() % 60 == 1) {
+            stage.Game().Shot(shotDirectory + "/fight-" + std::to_string(frames.size() - 1) + ".png");
+        }
     }
     const double floorStep = state.counters["floor_ms"] = Quantile(floorSteps, 0.5);
     state.counters["median_ms"] = Quantile(frames, 0.5);
     state.counters["median_ratio"] = Quantile(frames, 0.5) / floorStep;
     state.counters["p99_ratio"] = Quantile(frames, 0.99) / floorStep;
+    state.counters["fallen_floor_ratio"] = Quantile(fallenSteps, 0.5) / floorStep;
     state.counters["draw_calls"] = Quantile(drawCalls, 1);
     state.counters["resident_MB"] = PeakMegabytes();
 }
@@ -194,6 +218,12 @@ BENCHMARK(IdleLoop)->Iterations(120);
 }  // namespace sandlark::bench
 
 int main(int count, char** arguments) {
+    constexpr std::string_view ShotsFlag = "--shots=";
+    const auto isShots = [&](const char* argument) { return std::string_view(argument).starts_with(ShotsFlag); };
+    for (char** argument = arguments + 1; argument < arguments + count; ++argument) {
+        if (isShots(*argument)) sandlark::bench::shotDirectory = *argument + ShotsFlag.size();
+    }
+    count = static_cast<int>(std::remove_if(arguments + 1, arguments + count, isShots) - arguments);
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&count, arguments);
     if (benchmark::ReportUnrecognizedArguments(count, arguments)) return 1;
