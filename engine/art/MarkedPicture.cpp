@@ -56,6 +56,8 @@ Pose TexelsOf(Rect bounds, int width, int height) {
     return Pose::Of(Vec2{bounds.min.x, bounds.max.y} + step / 2, 0, step);
 }
 
+constexpr size_t StandInCount = 4;
+
 // Powers of two, so that marks of many sizes share a few rasters.
 int RasterSide(float wanted) {
     return std::bit_ceil(static_cast<unsigned>(Clamp(std::abs(wanted), 4, 1024)));
@@ -64,10 +66,15 @@ int RasterSide(float wanted) {
 }  // namespace
 
 MarkedPicture::MarkedPicture(std::string name, const Sprite& base, Sprite mark, const Pose& pose)
-    : Picture(std::move(name), base.Bounds(), base.Border()), _base(base) {
+    : Picture(std::move(name), base.Bounds(), base.Border()), _base(base), _former{base.Source().Id()} {
     if (const auto* marked = dynamic_cast<const MarkedPicture*>(&base.Source())) {
         _base = marked->_base;
         _marks.assign(marked->_marks.begin() + (marked->_marks.size() == MaxMarks), marked->_marks.end());
+        // The newest few, and last the unmarked picture, which is surely known.
+        const std::vector<uint64_t>& older = marked->_former;
+        const size_t kept = std::min(older.size() - 1, StandInCount - 2);
+        _former.insert(_former.end(), older.begin(), older.begin() + kept);
+        _former.push_back(older.back());
     }
     _marks.push_back({std::move(mark), pose});
 }

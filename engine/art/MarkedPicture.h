@@ -14,6 +14,8 @@ public:
     MarkedPicture(std::string name, const Sprite& base, Sprite mark, const Pose& pose);
 
     Pixels Rasterise(int width, int height, int firstRow, int rowCount) override;
+    /// The picture it was marked from, and those that one was marked from.
+    std::span<const uint64_t> StandIns() const override { return _former; }
 
 private:
     struct Mark {
@@ -23,6 +25,7 @@ private:
 
     Sprite _base;
     std::vector<Mark> _marks;
+    std::vector<uint64_t> _former;
 };
 
 }  // namespace sandlark

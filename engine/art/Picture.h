@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/art/Sprite.h"
 
 namespace sandlark {
@@ -19,6 +21,8 @@ public:
 
     /// Some rows of the raster that its bounds fill at `width` x `height`.
     virtual Pixels Rasterise(int width, int height, int firstRow, int rowCount) = 0;
+    /// The pictures, most like it first, that may be shown in its place while it is not rasterised yet.
+    virtual std::span<const uint64_t> StandIns() const { return {}; }
     Pixels RasteriseWhole(int width, int height) { return Rasterise(width, height, 0, height); }
 
 private:

@@ -11,12 +11,14 @@ namespace sandlark {
 namespace {
 
 // Seconds a frame may spend on sharpening what it can already show, and on what it cannot show yet.
-constexpr double SharpeningBudget = 0.003;
-constexpr double NewcomerBudget = 0.007;
+constexpr double SharpeningBudget = 0.001;
+constexpr double NewcomerBudget = 0.003;
 constexpr double Unlimited = std::numeric_limits<double>::infinity();
 
-// What is rasterised in one go, in texels.
-constexpr int StripArea = 1 << 16;
+// What is rasterised in one go, in texels: a small part of a frame's budget.
+constexpr int StripArea = 1 << 14;
+// What a picture is first shown at, while it waits for its full size.
+constexpr int NewcomerArea = 1 << 16;
 // What stands in for a picture that cannot wait once the time is spent.
 constexpr int SketchArea = 1 << 10;
 constexpr float MaxRasterArea = 6 << 20;
@@ -44,8 +46,12 @@ int LowerUntilWithin(const Picture& picture, int tier, float area) {
     }
 }
 
+uint64_t KeyOf(uint64_t picture, int tier) {
+    return picture << 8 | static_cast<uint8_t>(tier);
+}
+
 uint64_t KeyOf(const Picture& picture, int tier) {
-    return picture.Id() << 8 | static_cast<uint8_t>(tier);
+    return KeyOf(picture.Id(), tier);
 }
 
 uint64_t KeyOf(const GlyphSpec& glyph) {
@@ -96,8 +102,11 @@ const AtlasRegion* Atlas::Find(Picture& picture, float scale, bool mayBeLate) {
 
     tier = LowerUntilWithin(picture, tier, MaxRasterArea);
     Entry* entry = Produce(picture, tier, _patient ? Unlimited : SharpeningBudget);
-    if (!entry) entry = NearestComplete(picture, tier);
-    if (!entry) entry = Produce(picture, LowerUntilWithin(picture, tier, StripArea), NewcomerBudget);
+    if (!entry) entry = NearestComplete(picture.Id(), tier);
+    for (const uint64_t standIn : picture.StandIns()) {
+        if (!entry) entry = NearestComplete(standIn, tier);
+    }
+    if (!entry) entry = Produce(picture, LowerUntilWithin(picture, tier, NewcomerArea), NewcomerBudget);
     if (!entry && !mayBeLate) entry = Produce(picture, LowerUntilWithin(picture, tier, SketchArea), Unlimited);
     return entry ? &Use(*entry) : nullptr;
 }
@@ -126,8 +135,8 @@ Atlas::Entry* Atlas::Lookup(uint64_t key) {
     return !entry.place || _pages.Holds(*entry.place) ? &entry : nullptr;
 }
 
-Atlas::Entry* Atlas::NearestComplete(const Picture& picture, int tier) {
-    for (int distance = 1; distance <= MaxTier - MinTier; ++distance) {
+Atlas::Entry* Atlas::NearestComplete(uint64_t picture, int tier) {
+    for (int distance = 0; distance <= MaxTier - MinTier; ++distance) {
         for (const int other : {tier + distance, tier - distance}) {
             if (Entry* entry = Lookup(KeyOf(picture, other)); entry && entry->IsComplete()) return entry;
         }

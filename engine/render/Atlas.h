@@ -60,7 +60,7 @@ private:
     };
 
     Entry* Lookup(uint64_t key);
-    Entry* NearestComplete(const Picture& picture, int tier);
+    Entry* NearestComplete(uint64_t picture, int tier);
     Entry& Add(uint64_t key, int width, int height);
     Entry& AddWithOwnTexture(uint64_t key, int width, int height, int margin, Filter filter);
     const AtlasRegion& Use(Entry& entry);

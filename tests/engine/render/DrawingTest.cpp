@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/art/Picture.h"
+#include "engine/art/Svg.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DestructibleSprite.h"
@@ -107,6 +108,30 @@ TEST_F(DrawingTest, AWoundedCrowdStaysOneDrawCallThroughALongFight) {
         RunFrames();
         ASSERT_EQ(Frame().batches.size(), 1u) << "frame " << frame;
     }
+}
+
+TEST_F(DrawingTest, AFreshWoundShowsThePictureBeforeItUntilItsOwnRasterIsMade) {
+    const auto square = [] {
+        return ReadSvg("square", "square", std::make_shared<const std::string>(R"(<svg viewBox="0 0 64 64">
+            <rect width="64" height="64" fill="#808080"/></svg>)"));
+    };
+    Atlas atlas;
+    atlas.BeginFrame(nullptr, true);
+    const Sprite limb = square();
+    const AtlasRegion unwounded = *atlas.Find(limb.Source(), 1, false);
+
+    // New pictures until the frame's time for rasterising is spent and the next makes do with a sketch.
+    atlas.BeginFrame(nullptr, false);
+    for (int tries = 0; atlas.Find(square().Source(), 4, false)->size.x > 32; ++tries) ASSERT_LT(tries, 10000);
+    const Sprite wounded = limb.Marked(Sprite::Load("effects/wound"), Pose::Of({}, 0, {0.1f, 0.1f}));
+    EXPECT_EQ(atlas.Find(wounded.Source(), 1, false)->uvFrom, unwounded.uvFrom);
+    const Sprite woundedTwice = wounded.Marked(Sprite::Load("effects/wound"), Pose::Of({0.1f, 0}, 0, {0.1f, 0.1f}));
+    EXPECT_EQ(atlas.Find(woundedTwice.Source(), 1, false)->uvFrom, unwounded.uvFrom);
+
+    atlas.BeginFrame(nullptr, true);
+    const AtlasRegion own = *atlas.Find(woundedTwice.Source(), 1, false);
+    EXPECT_NE(own.uvFrom, unwounded.uvFrom);
+    EXPECT_EQ(own.size, unwounded.size);
 }
 
 TEST_F(DrawingTest, ClippingCutsShapesAndTextWithoutBreakingTheBatch) {
