@@ -33,6 +33,35 @@ int Audio::PlayCount(std::string_view clip) {
     return loaded ? loaded->playCount : 0;
 }
 
+void Audio::Record() {
+    Output().Record();
+}
+
+const std::vector<int16_t>& Audio::Recording() {
+    return Output().Recording();
+}
+
+std::string Audio::Wav(std::span<const int16_t> samples, int channels) {
+    std::string bytes;
+    const auto put = [&](uint32_t value, size_t size) { bytes.append(reinterpret_cast<const char*>(&value), size); };
+    const auto size = static_cast<uint32_t>(samples.size_bytes());
+    const auto frameSize = static_cast<uint32_t>(channels * sizeof(int16_t));
+    bytes += "RIFF";
+    put(36 + size, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);  // The size of what follows: plain samples, of 16 bits.
+    put(1, 2);
+    put(channels, 2);
+    put(SampleRate, 4);
+    put(SampleRate * frameSize, 4);
+    put(frameSize, 2);
+    put(16, 2);
+    bytes += "data";
+    put(size, 4);
+    bytes.append(reinterpret_cast<const char*>(samples.data()), size);
+    return bytes;
+}
+
 float AudioMixer::GetFloat(std::string_view parameter) {
     RequireMaster(parameter);
     return Output().MasterDb();

@@ -22,7 +22,7 @@ void AudioSource::Play() {
     if (!_clip || !IsLive()) return;
     ++_playCount;
     ++_clip->playCount;
-    _endTime = Time::RealNow() + static_cast<double>(_clip->samples.size()) / AudioSystem::SampleRate;
+    _endTime = Time::RealNow() + static_cast<double>(_clip->samples.size()) / Audio::SampleRate;
     SystemOf<AudioSystem>().Start(*this, *_clip, _volume);
 }
 

@@ -11,7 +11,8 @@ class AudioSource final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// From the beginning, even while it plays. Does nothing while it is not live or has no clip.
+    /// From the beginning, even while it plays, unless it began less than a fifteenth of a second ago. Does nothing
+    /// while it is not live or has no clip.
     void Play();
     void Stop();
     bool IsPlaying() const;

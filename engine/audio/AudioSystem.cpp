@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Time.h"
 
 namespace sandlark {
 namespace {
@@ -17,8 +18,12 @@ namespace {
 constexpr float MakeUpGain = 5;
 constexpr float Ceiling = 0.95f;
 // The limiter lets go over about a tenth of a second.
-constexpr float PeakDecay = 1 - 10.f / AudioSystem::SampleRate;
+constexpr float PeakDecay = 1 - 10.f / Audio::SampleRate;
 constexpr float Inaudible = 1e-6f;
+// 5 ms.
+constexpr size_t ReleaseFrames = Audio::SampleRate / 200;
+// A source that is started again sooner than this goes on instead: one started every frame would only buzz.
+constexpr size_t MinRestartFrames = Audio::SampleRate / 15;
 
 /// Holds the mixing thread off; does nothing without a device.
 class DeviceLock {
@@ -45,8 +50,8 @@ std::vector<float> Decode(const std::string& wav) {
     const std::unique_ptr<Uint8, void (*)(Uint8*)> owner(bytes, SDL_FreeWAV);
 
     SDL_AudioCVT converter;
-    if (size == 0 || SDL_BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1,
-                                       AudioSystem::SampleRate) < 0) {
+    if (size == 0 ||
+        SDL_BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, Audio::SampleRate) < 0) {
         return {};
     }
     std::vector<float> samples(size_t{size} * converter.len_mult / sizeof(float) + 1);
@@ -68,7 +73,8 @@ AudioSystem::~AudioSystem() {
 
 bool AudioSystem::OpenDevice() {
     if (_device) return true;
-    SDL_AudioSpec spec{.freq = SampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = 512, .userdata = this};
+    SDL_AudioSpec spec{
+        .freq = Audio::SampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = 512, .userdata = this};
     spec.callback = [](void* self, Uint8* bytes, int size) {
         static_cast<AudioSystem*>(self)->Mix({reinterpret_cast<int16_t*>(bytes), size / sizeof(int16_t)});
     };
@@ -81,6 +87,21 @@ bool AudioSystem::OpenDevice() {
     }
     SDL_PauseAudioDevice(_device, 0);
     return true;
+}
+
+void AudioSystem::Record() {
+    if (_device) return;
+    _isRecording = true;
+    _recordedUpTo = std::llround(Time::RealNow() * Audio::SampleRate);
+}
+
+void AudioSystem::LateFrame() {
+    if (!_isRecording) return;
+    const int64_t upTo = std::llround(Time::RealNow() * Audio::SampleRate);
+    const size_t begin = _recording.size();
+    _recording.resize(begin + 2 * static_cast<size_t>(upTo - _recordedUpTo));
+    Mix(std::span(_recording).subspan(begin));
+    _recordedUpTo = upTo;
 }
 
 AudioClip& AudioSystem::Load(const Value& name) {
@@ -98,15 +119,26 @@ const AudioClip* AudioSystem::FindLoaded(std::string_view name) const {
 }
 
 void AudioSystem::Start(const AudioSource& source, const AudioClip& clip, float volume) {
-    if (!_device) return;
-    Stop(source);
+    if (!_device && !_isRecording) return;
     const DeviceLock lock(_device);
+    const auto playing = std::ranges::find(_voices, &source, &Voice::source);
+    if (playing != _voices.end() && playing->heard < MinRestartFrames) return;
+    Release(source);
     _voices.push_back({&source, clip.samples, volume});
 }
 
 void AudioSystem::Stop(const AudioSource& source) {
     const DeviceLock lock(_device);
-    std::erase_if(_voices, [&](const Voice& voice) { return voice.source == &source; });
+    Release(source);
+}
+
+void AudioSystem::Release(const AudioSource& source) {
+    std::erase_if(_voices, [&](const Voice& voice) { return voice.source == &source && voice.heard == 0; });
+    for (Voice& voice : _voices) {
+        if (voice.source != &source) continue;
+        voice.source = nullptr;
+        voice.unplayed = voice.unplayed.first(std::min(voice.unplayed.size(), ReleaseFrames));
+    }
 }
 
 void AudioSystem::SetVolume(const AudioSource& source, float volume) {
@@ -131,15 +163,20 @@ void AudioSystem::Mix(std::span<int16_t> stereo) {
     for (size_t frame = 0; frame < stereo.size() / 2; ++frame) {
         float sum = 0;
         for (const Voice& voice : _voices) {
-            if (frame < voice.unplayed.size()) sum += voice.unplayed[frame] * voice.volume * gain;
+            if (frame >= voice.unplayed.size()) continue;
+            const float fade = voice.source ? 1 : static_cast<float>(voice.unplayed.size() - frame) / ReleaseFrames;
+            sum += voice.unplayed[frame] * voice.volume * fade * gain;
         }
         // Bending the peak rather than each sample keeps the shape of the wave, so loud does not mean harsh.
         _peak = std::max({std::abs(sum), _peak * PeakDecay, Inaudible});
         const float limited = sum / _peak * Ceiling * std::tanh(_peak / Ceiling);
         stereo[2 * frame] = stereo[2 * frame + 1] = static_cast<int16_t>(std::lround(limited * INT16_MAX));
     }
-    for (Voice& voice : _voices)
-        voice.unplayed = voice.unplayed.subspan(std::min(stereo.size() / 2, voice.unplayed.size()));
+    for (Voice& voice : _voices) {
+        const size_t mixed = std::min(stereo.size() / 2, voice.unplayed.size());
+        voice.unplayed = voice.unplayed.subspan(mixed);
+        voice.heard += mixed;
+    }
     std::erase_if(_voices, [](const Voice& voice) { return voice.unplayed.empty(); });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/System.h"
 
 namespace sandlark {
@@ -13,7 +14,7 @@ namespace sandlark {
 class AudioSource;
 class Value;
 
-/// A sound in the mixer's format: one channel at `AudioSystem::SampleRate`.
+/// A sound in the mixer's format: one channel at `Audio::SampleRate`.
 struct AudioClip {
     std::vector<float> samples;
     int playCount = 0;
@@ -22,11 +23,14 @@ struct AudioClip {
 /// Keeps the clips, and mixes those that play for the device, which asks on a thread of its own.
 class AudioSystem final : public System {
 public:
-    static constexpr int SampleRate = 44100;
-
     ~AudioSystem() override;
 
     bool OpenDevice();
+    /// Mixes in step with the engine's clock, as for a device that takes exactly what a frame lasts, and keeps the
+    /// mix. With a device open it does nothing.
+    void Record();
+    /// Interleaved stereo, as a device gets it.
+    const std::vector<int16_t>& Recording() const { return _recording; }
     /// A missing or malformed file is an `AssetError` about `name`.
     AudioClip& Load(const Value& name);
     const AudioClip* FindLoaded(std::string_view name) const;
@@ -41,17 +45,26 @@ public:
 
 private:
     struct Voice {
-        /// Only compared.
+        /// Only compared; none once the voice is released and fades out.
         const AudioSource* source;
         std::span<const float> unplayed;
         float volume;
+        /// Frames mixed so far.
+        size_t heard = 0;
     };
 
+    void LateFrame() override;
     float Gain() const;
     void Mix(std::span<int16_t> stereo);
+    /// Fades the source's voice out over a few milliseconds, since cutting it off would click.
+    void Release(const AudioSource& source);
 
     std::map<std::string, AudioClip, std::less<>> _clips;
     uint32_t _device = 0;
+    bool _isRecording = false;
+    /// By the engine's clock.
+    int64_t _recordedUpTo = 0;
+    std::vector<int16_t> _recording;
 
     // Shared with the device's thread, and changed only under its lock.
     std::vector<Voice> _voices;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
+#include "engine/audio/Audio.h"
 #include "engine/host/Window.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -44,7 +46,7 @@ TemporaryDirectory::~TemporaryDirectory() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-Driver::Driver(DriverOptions options) : _clockAtStart(options.clock) {
+Driver::Driver(DriverOptions options) : _clockAtStart(options.clock), _recording(options.recording) {
     if (options.game.dataDirectory.empty()) options.game.dataDirectory = _scratch.emplace().Path();
     EngineOptions setup = app::GameOptions(options.game);
     if (options.registerTypes) options.registerTypes(setup.types);
@@ -55,6 +57,7 @@ Driver::Driver(DriverOptions options) : _clockAtStart(options.clock) {
     setup.log = [this](LogLevel level, std::string_view text) { _log.push_back({level, std::string(text)}); };
 
     _engine = std::make_unique<Engine>(std::move(setup));
+    if (!_recording.empty()) Audio::Record();
     app::OpenFirstScene(options.game.scene);
     RunFrame();
 }
@@ -176,6 +179,9 @@ void Driver::Shot(const std::string& file) {
 }
 
 std::vector<LogLine> Driver::Quit() {
+    _engine->MakeCurrent();
+    if (!_recording.empty() && !(std::ofstream(_recording, std::ios::binary) << Audio::Wav(Audio::Recording(), 2)))
+        throw std::runtime_error("cannot write " + _recording);
     _engine.reset();
     return TakeLog();
 }

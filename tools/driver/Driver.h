@@ -22,6 +22,8 @@ struct DriverOptions {
     std::vector<std::string> assetDirectories;
     /// Adds component types that only those assets use.
     void (*registerTypes)(TypeRegistry&) = nullptr;
+    /// A WAV file to which the sound that was mixed goes at the end, as a device would have played it.
+    std::string recording;
 };
 
 struct LogLine {
@@ -82,6 +84,7 @@ private:
 
     std::vector<LogLine> _log;
     int64_t _clockAtStart;
+    std::string _recording;
     std::optional<TemporaryDirectory> _scratch;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Engine> _engine;

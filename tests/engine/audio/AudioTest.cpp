@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Types.h"
@@ -19,6 +21,25 @@ protected:
     Ref<AudioSource> Source(const std::string& clip) {
         return Build(R"({"Sound": {"components": {"AudioSource": {"clip": ")" + clip + "\"}}}}")
             ->GetComponent<AudioSource>();
+    }
+
+    static constexpr float TonePitch = 440;
+
+    /// A steady tone of a second, in which a jump stands out.
+    void WriteTone() {
+        std::vector<int16_t> tone(Audio::SampleRate);
+        for (size_t i = 0; i < tone.size(); ++i)
+            tone[i] = static_cast<int16_t>(
+                std::lround(16000 * std::sin(2 * std::numbers::pi * TonePitch * i / Audio::SampleRate)));
+        WriteAsset("sounds/Tone.wav", Audio::Wav(tone, 1));
+    }
+
+    /// One channel of the recording, full scale being 1.
+    static std::vector<float> Recorded() {
+        const std::vector<int16_t>& stereo = Audio::Recording();
+        std::vector<float> left;
+        for (size_t i = 0; i < stereo.size(); i += 2) left.push_back(static_cast<float>(stereo[i]) / INT16_MAX);
+        return left;
     }
 
     /// The peak, 0 to 1, of what a device gets while that many shots ring out.
@@ -69,6 +90,50 @@ TEST_F(AudioTest, AMissingOrBrokenClipIsAnAssetError) {
     for (const std::string clip : {"Absent", "Broken"}) {
         EXPECT_THAT(ErrorOf<AssetError>([&] { Source(clip); }), testing::HasSubstr("sounds/" + clip + ".wav"));
     }
+}
+
+TEST_F(AudioTest, AStoppedOrRestartedSoundFadesOutInsteadOfClicking) {
+    WriteTone();
+    Audio::Record();
+    const Ref<AudioSource> source = Source("Tone");
+    source->Play();
+    RunFrames(10);
+    source->Play();
+    RunFrames(10);
+    source->Stop();
+    RunFrames(10);
+
+    const std::vector<float> mix = Recorded();
+    ASSERT_EQ(mix.size(), 30 * Audio::SampleRate / 60);
+    const float peak = std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); });
+    EXPECT_GT(peak, 0.2f);
+    float largestStep = 0;
+    for (size_t i = 1; i < mix.size(); ++i) largestStep = std::max(largestStep, std::abs(mix[i] - mix[i - 1]));
+    const float toneStep = 2 * std::numbers::pi_v<float> * TonePitch / Audio::SampleRate * std::abs(peak);
+    EXPECT_LT(largestStep, 1.2f * toneStep);
+    EXPECT_TRUE(
+        std::all_of(mix.end() - 9 * Audio::SampleRate / 60, mix.end(), [](float sample) { return sample == 0; }));
+}
+
+TEST_F(AudioTest, ASoundStartedEveryFrameIsHeardAFifteenthOfASecondBeforeItStartsAgain) {
+    WriteTone();
+    Audio::Record();
+    const Ref<AudioSource> source = Source("Tone");
+    source->Play();
+    RunFrames(12);
+    source->Stop();
+    RunFor(2);  // Which the limiter forgets.
+    for (int frame = 0; frame < 12; ++frame) {
+        source->Play();
+        RunFrames();
+    }
+    EXPECT_EQ(source->PlayCount(), 13);
+
+    const std::vector<float> mix = Recorded();
+    const auto once = mix.begin(), everyFrame = mix.begin() + 132 * Audio::SampleRate / 60;
+    const int heard = Audio::SampleRate / 15;
+    EXPECT_TRUE(std::equal(once, once + heard, everyFrame));
+    EXPECT_FALSE(std::equal(once, once + 2 * heard, everyFrame));
 }
 
 TEST_F(AudioTest, TheMixRisesWithTheVolumeFromSilenceAndNeverClips) {

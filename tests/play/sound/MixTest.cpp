@@ -1,0 +1,70 @@
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/Audio.h"
+#include "engine/scene/Time.h"
+#include "tests/support/SandboxTest.h"
+
+namespace sandlark {
+namespace {
+
+class MixTest : public SandboxTest {
+protected:
+    /// What the driver wrote, one channel, full scale being 1.
+    std::vector<float> Heard() {
+        Quit();
+        std::filesystem::copy_file(options.recording, "/tmp/sounds/play.wav",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::stringstream bytes;
+        bytes << std::ifstream(options.recording, std::ios::binary).rdbuf();
+        const std::string wav = bytes.str();
+        constexpr size_t Header = 44;
+        EXPECT_EQ(wav.substr(0, 4), "RIFF");
+        std::vector<float> left;
+        for (size_t at = Header; at + 4 <= wav.size(); at += 4) {
+            int16_t sample = 0;
+            std::memcpy(&sample, wav.data() + at, sizeof sample);
+            left.push_back(static_cast<float>(sample) / INT16_MAX);
+        }
+        return left;
+    }
+};
+
+TEST_F(MixTest, AChainOfBlastsAmongRagdollsAndGunfireNeitherClipsNorFlattens) {
+    options.recording = options.game.dataDirectory + "/mix.wav";
+    StartSandbox();
+    for (const float x : {-2.f, -1.f, 0.f, 1.f, 2.f}) Spawn(x < 0 ? "Soldier" : "Cop", {x, -2.5f});
+    for (const float x : {-2.f, 0.f, 2.f}) Spawn("Box", {x, -1.5f});
+    std::vector<Ref<core::Entity>> bombs;
+    for (const float x : {-2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f}) bombs.push_back(Spawn("Dynamite", {x, -3}));
+    Select(Spawn("BigMachineGun", {-2.8f, -2.8f}, 0.5f));
+    PressAction("Active");
+    for (const Ref<core::Entity>& bomb : bombs) {
+        Select(bomb);
+        PressAction("Active", 0);
+    }
+    for (const float x : {-2.f, -1.f, 0.f, 1.f, 2.f}) Spawn("ExplosiveBarrel", {x, -2.5f});
+    game->Wait(7);
+    EXPECT_GT(Audio::PlayCount("Explosion"), 0);
+    EXPECT_GT(Audio::PlayCount("MachineGun"), 0);
+    EXPECT_GT(Audio::PlayCount("Hit"), 0);
+    const double played = Time::RealNow();
+
+    const std::vector<float> mix = Heard();
+    EXPECT_NEAR(static_cast<double>(mix.size()) / Audio::SampleRate, played, 0.02);
+    float peak = 0;
+    int flat = 0, longestFlat = 0;
+    for (size_t i = 1; i < mix.size(); ++i) {
+        peak = std::max(peak, std::abs(mix[i]));
+        flat = std::abs(mix[i]) > 0.8f && mix[i] == mix[i - 1] ? flat + 1 : 0;
+        longestFlat = std::max(longestFlat, flat);
+    }
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LT(peak, 0.96f);
+    EXPECT_LE(longestFlat, 1);
+}
+
+}  // namespace
+}  // namespace sandlark
