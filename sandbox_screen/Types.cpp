@@ -53,6 +53,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ScreenRatioCheck>();
     types.Add<ScrollRectSizeAdjust>();
     types.Add<TilePicture>();
+    types.Add<TimeScaleBadge>();
     types.Add<ToolsTypeButton>();
     types.Add<Tutorial>();
     types.Add<UIChecker>();

@@ -20,6 +20,19 @@ void RainbowText::OnUpdate() {
     Object().GetComponent<Text>()->SetTint({channel(0), channel(120), channel(240)});
 }
 
+void TimeScaleBadge::Describe(Fields& fields) {
+    FIELDS(_paused, _slowed);
+}
+
+void TimeScaleBadge::OnLateUpdate() {
+    const float scale = Time::Scale();
+    const auto show = [](SceneObject& mark, bool shown) {
+        if (mark.IsActiveSelf() != shown) mark.SetActive(shown);
+    };
+    show(*_paused, scale == 0);
+    show(*_slowed, scale > 0 && scale < 1);
+}
+
 void ScrollRectSizeAdjust::Describe(Fields& fields) {
     FIELDS(_cellHeight, _additionalHeight, _cellsInRow, _container, _buttonList);
 }

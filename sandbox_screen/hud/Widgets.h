@@ -25,6 +25,18 @@ private:
     float rainbowSpeed = 1;
 };
 
+/// Shows one of two marks while game time stands still or runs slow, so that the state shows with its panel shut.
+class TimeScaleBadge final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnLateUpdate() override;
+
+    Ref<SceneObject> _paused;
+    Ref<SceneObject> _slowed;
+};
+
 /// Makes the content of the scroll area on its object high enough for the buttons that are active.
 class ScrollRectSizeAdjust final : public Component {
 public:

@@ -100,6 +100,23 @@ TEST_F(HudTest, HomeLeavesAPausedGameForAMenuInWhichTimeRuns) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(HudTest, TheTimeButtonShowsAPauseAndSlowMotionWithItsPanelShut) {
+    const auto marks = [this] {
+        return std::pair{Shows("*/TimeMenu/OpenButton/Paused"), Shows("*/TimeMenu/OpenButton/Slowed")};
+    };
+    EXPECT_EQ(marks(), std::pair(false, false));
+    Tap("*/TimeMenu/OpenButton");
+    Tap("*/TimeScaleButton", 0);
+    Tap("*/TimeMenu/OpenButton");
+    EXPECT_EQ(marks(), std::pair(false, true));
+    Tap("*/TimeMenu/OpenButton");
+    Tap("*/PlayPauseButton", 0);
+    EXPECT_EQ(marks(), std::pair(true, false));
+    Tap("*/PlayPauseButton", 0);
+    Tap("*/TimeScaleButton", 0);
+    EXPECT_EQ(marks(), std::pair(false, false));
+}
+
 TEST_F(HudTest, AFireworkIsLitFromItsMenu) {
     Select(Spawn("FireworkBox", {0, -3}, 1));
     PressAction("Active");

@@ -103,6 +103,7 @@ def draw():
     for name, tone in dict(red=RED, yellow=YELLOW, green=GREEN, blue=BLUE, purple=PURPLE, pink=PINK).items():
         save(f"ui/balloons/{name}", (-58, -72, 116, 194), balloon(tone))
     save("ui/dot", centred(40, 40), circle(0, 0, 15, PAPER, LINE))
+    save("ui/badge", centred(56, 56), circle(0, 0, 26, PAPER, LINE))
     save("ui/rays", centred(512, 512), rays())
     save("ui/logo", centred(910, 304), logo())
     save("icon", centred(256, 256), app_icon())
