@@ -47,7 +47,8 @@ void ChemicalItem::PassThrough(const IEntity& patient) {
 }
 
 void ChemicalItem::OnActive(std::function<void(bool)>) {
-    if (_hasUsed) return;
+    // A frozen one stays where it was put, as its Freeze button says, and may fly once thawed.
+    if (_hasUsed || _rigidbody->Type() == BodyType::Static) return;
     const EnemyData target = _enemiesDetector->FindNearest(_weapon->HasActiveted(), AutoAimSize);
     if (!target) return;
     _hasUsed = true;

@@ -248,6 +248,24 @@ TEST_F(Syringe, DraggedIntoARagdollItStingsBeforeItIsPickedUp) {
     EXPECT_TRUE(syringe.As<IChemicalWeapon>()->HasUsed());
 }
 
+TEST_F(Syringe, AFrozenOneStaysFrozenUntilThawedAndThenFlies) {
+    const Vec2 start = Limb(patient, "Chest").Position() + Vec2{-0.9f, 0.6f};
+    const Ref<Entity> syringe = Place(ItemsType::GreenSyringe, start);
+    Act(syringe, Actions::Freeze);
+    Act(syringe, Actions::Active);
+    RunFor(2);
+    EXPECT_TRUE(Near(syringe->Object().Position(), start));
+    EXPECT_EQ(BodyOf(syringe).Type(), BodyType::Static);
+    EXPECT_TRUE(syringe->ActionStates()->Freeze().IsEnabled());
+    EXPECT_TRUE(Driver(patient).IsStanding());
+
+    Act(syringe, Actions::Freeze);
+    Act(syringe, Actions::Active);
+    RunFor(2);
+    EXPECT_TRUE(syringe.As<IChemicalWeapon>()->HasUsed());
+    EXPECT_FALSE(Driver(patient).IsStanding());
+}
+
 TEST_F(Syringe, ItFallsWhenItsTargetIsDeletedInMidFlight) {
     const Ref<Entity> syringe = Launch(ItemsType::GreenSyringe);
     RunFrames(2);
