@@ -4,8 +4,9 @@
 #include "engine/scene/Routine.h"
 
 namespace sandlark {
+class RigidBody;
 class SceneObject;
-}
+}  // namespace sandlark
 
 namespace sandlark::world {
 
@@ -72,5 +73,9 @@ public:
     /// Gets up.
     virtual void EnableAllHandles() = 0;
 };
+
+/// A driven ragdoll on its feet holds its limbs in place, whatever pushes them; a blow to one of its moving limbs
+/// lets it go limp first, so that it is thrown as a ragdoll that only balances would be.
+void KnockOffItsFeet(const RigidBody& limb);
 
 }  // namespace sandlark::world

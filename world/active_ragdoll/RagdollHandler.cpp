@@ -181,4 +181,9 @@ Routine RagdollHandler::WaitForBodyToStop() {
     _isFalling = false;
 }
 
+void KnockOffItsFeet(const RigidBody& limb) {
+    const Ref<IRagdoll> ragdoll = limb.Object().GetComponentInParent<IRagdoll>();
+    if (ragdoll && ragdoll->IsStanding() && limb.Type() == BodyType::Dynamic) ragdoll->Fall();
+}
+
 }  // namespace sandlark::world

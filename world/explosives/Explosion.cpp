@@ -108,9 +108,7 @@ void Explosion::Strike(RigidBody& target) const {
     const Vec2 away = (target.Position() - Object().Position()).Normalized();
     const SceneObject& object = target.Object();
 
-    // A ragdoll on its feet holds its limbs in place, whatever pushes them.
-    const Ref<IRagdoll> ragdoll = object.GetComponentInParent<IRagdoll>();
-    if (ragdoll && ragdoll->IsStanding() && target.Type() == BodyType::Dynamic) ragdoll->Fall();
+    KnockOffItsFeet(target);
 
     // A limb is hurt by the speed that it has when it is told.
     target.AddImpulse(away * woundForce);

@@ -1,5 +1,6 @@
 #include "core/entities/ActionStates.h"
 #include "tests/world/firearms/FirearmTest.h"
+#include "world/active_ragdoll/IRagdoll.h"
 #include "world/items/Hook.h"
 
 namespace sandlark::world {
@@ -50,6 +51,23 @@ TEST_F(GunfightTest, EveryGunIsHeldLevelInTheHandAndFiredAtAnEnemyOnEitherSide) 
             container->RemoveAll();
             RunFrames();
         }
+    }
+}
+
+TEST_F(GunfightTest, AShockWaveKnocksEitherKindOfRagdollOffItsFeetButNotTheOneWhoFiresIt) {
+    for (const RagdollType type : {RagdollType::Default, RagdollType::Grandpa}) {
+        SCOPED_TRACE(NameOf(type));
+        const Ref<Entity> gunman = Stand(0);
+        Arm(gunman, ShockWaveGun);
+        const Ref<Entity> enemy = Stand(2, true, type);
+        RunFor(1);
+        Act(gunman, Actions::AutoAttack);
+        EXPECT_TRUE(RunUntil([&] { return Limb(enemy, "Head").Position().y < GroundY + 1; }, 1.5f));
+        EXPECT_GT(Limb(enemy, "Hip").Position().x, 2.5f);
+        EXPECT_FALSE(IsDead(enemy));
+        EXPECT_TRUE(gunman->Object().GetComponent<IRagdoll>()->IsStanding());
+        container->RemoveAll();
+        RunFrames();
     }
 }
 

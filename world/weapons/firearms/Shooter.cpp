@@ -3,6 +3,7 @@
 #include "core/sound/ISoundMaster.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
+#include "world/active_ragdoll/IRagdoll.h"
 #include "world/ragdolls/Destruction.h"
 #include "world/weapons/firearms/ShotAnimators.h"
 #include "world/weapons/firearms/projectiles/BulletPresenter.h"
@@ -104,6 +105,7 @@ void WaveShooter::PushArea() {
         if (!body || body == _collider->AttachedBody()) continue;
         const Vec2 away = (collider->Object().Position() - _shootPoint->Position()).Normalized();
         const bool isLimb = static_cast<bool>(collider->Object().GetComponent<IRagdollPart>());
+        if (isLimb) KnockOffItsFeet(*body);
         body->AddForce(away * (isLimb ? _waveStrengthCharacter : _waveStrength));
     }
 }
