@@ -21,7 +21,7 @@ ToolSystem::ToolSystem(Ref<ICoroutine> coroutine, Ref<IToolFactory> toolFactory,
       _supportFactory(Require(supportFactory, "supportFactory")),
       _itemsContainer(Require(itemsContainer, "itemsContainer")) {}
 
-void ToolSystem::SetStartPosition(Ref<RigidBody> /*body*/) {
+void ToolSystem::SetStartPosition(Ref<RigidBody> body) {
     DestroyLine();
     _startPosition = Camera::Main()->ScreenToWorld(Input::MousePosition());
     _line = _supportFactory->CreateSupportTool(SupportType::Line).As<Line>();
@@ -29,6 +29,8 @@ void ToolSystem::SetStartPosition(Ref<RigidBody> /*body*/) {
     _line->Activate(true);
     _line->SetStartPosition(_startPosition);
     _line->SetPosition(_startPosition);
+    _lineBody = body;
+    if (!_watching.IsRunning()) _watching = _coroutine->StartCoroutine(WatchLine());
 }
 
 void ToolSystem::Draw(Vec2 position) {
@@ -53,6 +55,11 @@ void ToolSystem::Build(Ref<RigidBody> firstBody, Ref<RigidBody> secondBody, Vec2
     const Vec2 end = Enclosure::NearestInside(toolEntity->Object(), endPosition);
     _tools.emplace_back(ToolStruct{firstBody, secondBody, toolEntity}).Fasten(_startPosition, end);
     if (!_tracking.IsRunning()) _tracking = _coroutine->StartCoroutine(Track());
+}
+
+Routine ToolSystem::WatchLine() {
+    while (_line && _lineBody) co_await NextFrame();
+    DestroyLine();
 }
 
 Routine ToolSystem::Track() {

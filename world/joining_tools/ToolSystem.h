@@ -47,6 +47,8 @@ public:
 private:
     void Build(Ref<RigidBody> firstBody, Ref<RigidBody> secondBody, Vec2 endPosition);
     Routine Track();
+    /// Takes the preview line down as soon as the body that it was drawn from vanishes.
+    Routine WatchLine();
 
     Ref<ICoroutine> _coroutine;
     Ref<IToolFactory> _toolFactory;
@@ -54,7 +56,9 @@ private:
     Ref<IItemsContainer> _itemsContainer;
     std::vector<Tool> _tools;
     Ref<Line> _line;
+    Ref<RigidBody> _lineBody;
     Coroutine _tracking;
+    Coroutine _watching;
     Vec2 _startPosition;
     core::ToolsType _activeToolType = core::ToolsType::Default;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "tests/support/SandboxTest.h"
+#include "world/joining_tools/Line.h"
 #include "world/joining_tools/ToolPresenter.h"
 #include "world/placement/AssetsProvider.h"
 
@@ -211,6 +212,32 @@ TEST_F(HudTest, ThePointerDrawsAJoiningToolUntilItsPanelCloses) {
     Drag(GripOf(left), OnScreen({-1, 0}), 0.5f);
     EXPECT_EQ(Placed().size(), 2u);
     EXPECT_GT(left->Object().Position().y, -1.5f);
+}
+
+class TouchHudTest : public SandboxTest {
+protected:
+    TouchHudTest() {
+        options.game.touch = true;
+        StartSandbox();
+    }
+
+    static bool ShowsLine() { return static_cast<bool>(SceneManager::Root().GetComponentInChildren<world::Line>()); }
+};
+
+TEST_F(TouchHudTest, APreviewLineGoesWithTheThingThatItIsDrawnFromThoughTheFingerRests) {
+    const Ref<core::Entity> box = Spawn("Box", {-1, -3}, 1);
+    Tap("*/ToolMenu/OpenButton");
+    Tap("*/ToolMenu/*/Rope", 0);
+    game->Down(GripOf(box));
+    Glide(GripOf(box), OnScreen({1, -1}));
+    game->Wait(0.2f);
+    EXPECT_TRUE(ShowsLine());
+    box->Destroy();
+    game->Wait(0.1f);
+    EXPECT_FALSE(ShowsLine());
+    game->Up();
+    game->Wait(0.1f);
+    EXPECT_TRUE(Placed().empty());
 }
 
 TEST_F(HudTest, TheHintNamesTheTileUnderThePointerInTheChosenLanguage) {

@@ -229,9 +229,12 @@ TEST_F(JoiningTools, AFailedStrokeLeavesNeitherToolNorLine) {
     EXPECT_FALSE(ShowsLine());
 
     Press({-3, 0});
+    EXPECT_TRUE(ShowsLine());
     container->RemoveAll();
+    RunFrames(2);
+    EXPECT_FALSE(ShowsLine()) << "the body is gone, though the pointer has not moved";
     MoveTo({2, 2}, 0.1f);
-    EXPECT_FALSE(ShowsLine()) << "the body is gone";
+    EXPECT_FALSE(ShowsLine());
     Release();
     EXPECT_TRUE(container->Entities().empty());
 }
