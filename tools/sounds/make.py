@@ -13,7 +13,6 @@ from pathlib import Path
 
 SOUNDS = Path(__file__).resolve().parents[2] / "assets" / "sounds"
 RATE = 44100
-PEAK = 10 ** (-1 / 20)
 SILENCE = 10 ** (-48 / 20)
 
 
@@ -94,10 +93,10 @@ def debris(count, start, end, low, high, level):
                  for moment in moments))
 
 
-def gunshot(thump, bark, decay, tail):
+def gunshot(thump, bark, decay, tail, loudness_of_tail=0.13):
     crack = noise("high", 3000, 0.005, 0.7)
     body = mix(tone(glide(thump * 4, thump, 0.012), decay, 0.8), noise("band", glide(bark * 2, bark, 0.02), decay))
-    echo = noise("low", glide(2600, 500, tail), tail, 0.13, attack=0.015)
+    echo = noise("low", glide(2600, 500, tail), tail, loudness_of_tail, attack=0.015)
     return mix(driven(mix(crack, body), 2.6), echo)
 
 
@@ -106,14 +105,18 @@ def burst(shot, count, interval):
 
 
 def hit():
-    slap = noise("band", glide(2400, 700, 0.012), 0.022, 1.5)
-    return driven(mix(slap, tone(glide(340, 105, 0.02), 0.035), noise("low", 600, 0.04, 0.4)), 2)
+    """A blow on a body: a dull, low thud with none of a shot's crack."""
+    thump = tone(glide(260, 115, 0.02), 0.04, 1, (1, 0.4, 0.15))
+    flesh = noise("low", glide(2000, 600, 0.02), 0.03, 1.1)
+    slap = noise("band", 1300, 0.006, 0.4, 1.2)
+    return driven(mix(thump, flesh, slap), 2.2)
 
 
 def explosion():
-    blast = mix(noise("high", 1500, 0.015, 0.6), tone(glide(170, 42, 0.06), 0.18, 0.7),
-                noise("low", glide(5000, 380, 0.12), 0.24), noise("low", 160, 0.3, 0.4, attack=0.08))
-    return mix(driven(blast, 3), debris(26, 0.15, 1.2, 700, 3200, 0.13))
+    blast = mix(noise("high", 1500, 0.012, 0.6), tone(glide(150, 40, 0.07), 0.2, 0.8),
+                noise("low", glide(4500, 320, 0.1), 0.22))
+    rumble = noise("low", glide(900, 200, 0.6), 0.38, 0.8, attack=0.06)
+    return mix(driven(mix(blast, rumble), 2.5), debris(26, 0.15, 1.2, 700, 3200, 0.1))
 
 
 def bricks():
@@ -123,7 +126,7 @@ def bricks():
 
 def rifle_shot():
     bolt = after(0.04, ring(1900, (1, 1.7, 2.6), 0.01, 0.16))
-    return mix(gunshot(105, random.uniform(850, 1000), 0.026, 0.085), bolt)
+    return mix(gunshot(105, random.uniform(850, 1000), 0.026, 0.13, 0.22), bolt)
 
 
 def heavy_shot():
@@ -168,9 +171,11 @@ def iron_stick():
 
 
 def one_ton():
-    thud = mix(noise("band", 900, 0.008, 0.5), tone(glide(150, 48, 0.035), 0.1), noise("low", 300, 0.1, 0.5))
-    clank = mix(ring(330, (1, 1.51, 2.32, 3.7, 5.1), 0.09, 1.5), noise("band", 550, 0.06, 1.2))
-    return driven(mix(driven(thud, 3.5), clank, debris(8, 0.08, 0.35, 900, 2400, 0.15)), 2)
+    """A great weight of steel that lands: a thud, and the clang of its body over it."""
+    thud = mix(noise("band", 900, 0.008, 0.5), tone(glide(170, 62, 0.03), 0.06), noise("low", 400, 0.08, 0.5))
+    clang = ring(330, (1, 1.51, 2.32, 3.7, 5.1), 0.16, 0.9)
+    body = normalised(driven(mix(driven(thud, 3.5), noise("band", 550, 0.06, 0.8)), 2), 0.6)
+    return mix(body, after(0.003, clang), debris(8, 0.08, 0.35, 900, 2400, 0.15))
 
 
 def coin():
@@ -185,38 +190,41 @@ def jump():
                noise("band", glide(600, 2600, 0.06), 0.04, 0.4, 1.5, attack=0.03))
 
 
+# Each sound with its peak in decibels of full scale. What sounds often, such as a blow, a knock or a ring, is
+# quieter than a shot or a blast, and the chime, all of it in the range that the ear is keenest on, quieter still.
 RECIPES = {
-    "Hit": hit,
-    "Explosion": explosion,
-    "BrickDestroying": bricks,
-    "AK47": lambda: burst(rifle_shot, 5, 0.1),
-    "AK47OneShoot": rifle_shot,
-    "MachineGun": lambda: burst(heavy_shot, 10, 0.088),
-    "Pistol": lambda: gunshot(170, 1700, 0.018, 0.06),
-    "ShotGun": shotgun,
-    "Crossbow": crossbow,
-    "LaserGun": laser,
-    "Box": box,
-    "IronStick": iron_stick,
-    "OneTone": one_ton,
-    "Coin": coin,
-    "FlappyJump": jump,
+    "Hit": (hit, -2),
+    "Explosion": (explosion, -1),
+    "BrickDestroying": (bricks, -2.5),
+    "AK47": (lambda: burst(rifle_shot, 5, 0.1), -1),
+    "AK47OneShoot": (rifle_shot, -1),
+    "MachineGun": (lambda: burst(heavy_shot, 10, 0.088), -1),
+    "Pistol": (lambda: gunshot(170, 1700, 0.018, 0.06), -1),
+    "ShotGun": (shotgun, -1),
+    "Crossbow": (crossbow, -2.5),
+    "LaserGun": (laser, -2.5),
+    "Box": (box, -2.5),
+    "IronStick": (iron_stick, -3.5),
+    "OneTone": (one_ton, -1),
+    "Coin": (coin, -7),
+    "FlappyJump": (jump, -2),
 }
 
 
-def mastered(sound):
-    """Removes rumble and the silent end, fades both ends to zero and sets the peak."""
-    sound = normalised(filtered(filtered(sound, "high", 28), "low", 13000))
+def mastered(sound, peak):
+    """Removes rumble that no speaker plays and the silent end, fades both ends to zero and sets the peak."""
+    sound = normalised(filtered(filtered(sound, "high", 40), "low", 13000))
     last = max(i for i, sample in enumerate(sound) if abs(sample) > SILENCE)
     fade_in, fade_out = 0.0004 * RATE, 0.03 * RATE
-    return normalised([sound[i] * min(1, i / fade_in, (last - i) / fade_out) for i in range(last + 1)], PEAK)
+    return normalised([sound[i] * min(1, i / fade_in, (last - i) / fade_out) for i in range(last + 1)],
+                      10 ** (peak / 20))
 
 
 def main():
     SOUNDS.mkdir(parents=True, exist_ok=True)
-    for name, recipe in RECIPES.items():
+    for name, (recipe, peak) in RECIPES.items():
         random.seed(name)
-        samples = [round(sample * 32767) for sample in mastered(recipe())]
+        samples = [round(sample * 32767) for sample in mastered(recipe(), peak)]
         with wave.open(str(SOUNDS / f"{name}.wav"), "wb") as file:
             file.setnchannels(1)
             file.setsampwidth(2)
