@@ -1,5 +1,7 @@
 #include "world/ragdolls/ShmotSettings.h"
 
+#include <algorithm>
+
 #include "core/entities/Shmot.h"
 #include "engine/render/DestructibleSprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +20,28 @@ void ShmotSettings::SetHead(const core::Shmot& shmot) {
 void ShmotSettings::SetChest(const core::Shmot& shmot) {
     Dress(*_chest, shmot.SpriteChest());
     Dress(*_abdomed, shmot.SpriteAbdomed());
+}
+
+void ShmotSettings::PutOn(Ref<core::Shmot> shmot) {
+    _worn.push_back(shmot);
+    Dress(*shmot);
+}
+
+void ShmotSettings::TakeOff(const core::Shmot& shmot) {
+    std::erase_if(_worn, [&](const Ref<core::Shmot>& worn) { return !worn || worn.Get() == &shmot; });
+    const auto under = std::ranges::find_if(_worn.rbegin(), _worn.rend(),
+                                            [&](const Ref<core::Shmot>& worn) { return worn->Type() == shmot.Type(); });
+    if (under != _worn.rend()) return Dress(**under);
+    if (shmot.Type() == core::Shmot::Hat) _head->SetActive(false);
+    if (shmot.Type() == core::Shmot::Jacket) {
+        _chest->SetActive(false);
+        _abdomed->SetActive(false);
+    }
+}
+
+void ShmotSettings::Dress(const core::Shmot& shmot) {
+    if (shmot.Type() == core::Shmot::Hat) SetHead(shmot);
+    if (shmot.Type() == core::Shmot::Jacket) SetChest(shmot);
 }
 
 void ShmotSettings::Dress(SceneObject& slot, const Sprite& sprite) {

@@ -111,6 +111,36 @@ TEST_F(Melee, EveryOutfitIsWornAndLeavesTheHandsFree) {
     EXPECT_TRUE(Holds(ragdoll, knife));
 }
 
+TEST_F(Melee, UndoingAnOutfitTakesItOffAndShowsWhatWasWornUnderIt) {
+    const Ref<Entity> ragdoll = Stand(0);
+    const auto worn = [&](const std::string& slot) -> std::optional<Sprite> {
+        const SceneObject& outfit = Limb(ragdoll, slot + "/Outfit");
+        if (!outfit.IsActive()) return {};
+        return outfit.GetComponent<SpriteRenderer>()->GetSprite();
+    };
+    Give(ragdoll, ItemsType::CookHat);
+    RunFrames(4);
+    const std::optional<Sprite> cook = worn("Head");
+    Give(ragdoll, ItemsType::CopJocket);
+    RunFrames(4);
+    Give(ragdoll, ItemsType::LegionHat);
+    RunFrames(4);
+    ASSERT_TRUE(cook && worn("Head") && worn("Head") != cook && worn("Chest"));
+
+    container->RemoveLast();
+    RunFrames();
+    EXPECT_EQ(worn("Head"), cook);
+    EXPECT_TRUE(worn("Chest"));
+    container->RemoveLast();
+    RunFrames();
+    EXPECT_FALSE(worn("Chest") || worn("Abdomen"));
+    EXPECT_EQ(worn("Head"), cook);
+    container->RemoveLast();
+    RunFrames();
+    EXPECT_FALSE(worn("Head"));
+    EXPECT_EQ(container->Entities().size(), 1u);
+}
+
 TEST_F(Melee, WhatARagdollCatchesDoesItNoHarm) {
     for (const ItemsType type : {ItemsType::LegionHat, ItemsType::LargeSword, ItemsType::Chainsaw}) {
         const Ref<Entity> ragdoll = Stand(0);

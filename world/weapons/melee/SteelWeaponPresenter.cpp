@@ -26,6 +26,8 @@ void SteelWeapon::ConstructKind(Ref<ISoundMaster>, bool isFliped) {
 
 void SteelWeapon::Destroy() {
     if (std::exchange(_isDestroyed, true)) return;
+    // Taking back an outfit that is worn takes it off.
+    if (_wearer) _wearer->TakeOff(*Object().GetComponent<Shmot>());
     WeaponPresenter::Destroy();
     Object().SetActive(false);
 }
@@ -52,11 +54,8 @@ bool SteelWeapon::CheckPart(const Collider& collider) const {
 }
 
 void SteelWeapon::PutOn() {
-    const Shmot& shmot = *Object().GetComponent<Shmot>();
-    if (const auto slots = Object().GetComponentInParent<ShmotSettings>()) {
-        if (shmot.Type() == Shmot::Hat) slots->SetHead(shmot);
-        if (shmot.Type() == Shmot::Jacket) slots->SetChest(shmot);
-    }
+    _wearer = Object().GetComponentInParent<ShmotSettings>();
+    if (_wearer) _wearer->PutOn(Object().GetComponent<Shmot>());
     Object().SetActive(false);
 }
 

@@ -8,6 +8,8 @@ class PolygonCollider;
 
 namespace sandlark::world {
 
+class ShmotSettings;
+
 /// A melee weapon, a saw or an outfit. Its two kinds below differ in the action menu that serves them.
 class SteelWeapon : public WeaponPresenter, public ISteelWeapon {
 public:
@@ -45,6 +47,8 @@ private:
     std::vector<Ref<SceneObject>> _ragdollHandles;
     bool _isEqup = false;
     bool _isDestroyed = false;
+    /// Who wears it, once it is worn.
+    Ref<ShmotSettings> _wearer;
 };
 
 class SteelWeaponPresenter final : public SteelWeapon, public core::IItemsAction {};
