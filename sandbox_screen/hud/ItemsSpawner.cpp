@@ -174,11 +174,18 @@ void ItemsSpawner::ConstructEntity(Vec2 screenPoint) {
         const Vec2 fallback = _spawnType == SpawnType::Ragdoll
                                   ? _itemsStandartSpawnPositions.RagdollStandartSpawnPosition()
                                   : _itemsStandartSpawnPositions.WeaponStandartSpawnPosition();
-        const Vec2 point = _camera->ScreenToWorld(fallback);
-        entity->Object().SetPosition({Clamp(point.x, HorizontalLimiter.x, HorizontalLimiter.y),
-                                      Clamp(point.y, VerticalLimiter.x, VerticalLimiter.y)});
+        const Vec2 spot = _camera->ScreenToWorld(fallback);
+        const Vec2 limited{Clamp(spot.x, HorizontalLimiter.x, HorizontalLimiter.y),
+                           Clamp(spot.y, VerticalLimiter.x, VerticalLimiter.y)};
+        // A view that is panned or zoomed far enough would have the limits put it out of sight.
+        entity->Object().SetPosition(IsInSight(limited) ? limited : spot);
     }
     entity->Construct(_soundMaster, _flip->IsFlipped());
+}
+
+bool ItemsSpawner::IsInSight(Vec2 point) const {
+    const Vec2 screenPoint = _camera->WorldToScreen(point);
+    return Rect{{}, _camera->PixelSize()}.Contains(screenPoint) && _rayCaster->IsNotUIObject(screenPoint);
 }
 
 void ItemsSpawner::DropSelection() {

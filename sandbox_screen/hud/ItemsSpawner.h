@@ -73,6 +73,8 @@ private:
 
     Routine WaitForDragOut();
     bool IsPointerOverWorld() const;
+    /// Whether a world point is on the screen and not behind the interface.
+    bool IsInSight(Vec2 point) const;
     void ActivateOnDrag(Vec2 position);
     void ActivateOnTap(Vec2 position);
     template <class T>

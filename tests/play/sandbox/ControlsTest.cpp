@@ -170,6 +170,29 @@ TEST_P(ControlsTest, TheWorldFollowsThePointerAndTheViewStaysInTheCanyon) {
     }
 }
 
+TEST_P(ControlsTest, ATileTakenBackOverTheSideBarPlacesItsThingInSightWhereverTheViewIs) {
+    Zoom(false);
+    const Vec2 clear = At(0.7f, 0.55f);
+    for (const float way : {1.f, -1.f}) {
+        for (int drag = 0; drag < 20; ++drag) Drag(clear, clear - At(0.25f * way, 0), 0.05f);
+        game->Wait(1);
+        for (const std::string tile : {"Default", "Barrel"}) {
+            SCOPED_TRACE(tile + (way > 0 ? " on the right" : " on the left"));
+            const Vec2 from = ReachTile(tile);
+            game->Down(from);
+            Glide(from, clear);
+            Glide(clear, from);
+            game->Up();
+            game->Wait(0.5f);
+            ASSERT_FALSE(Placed().empty());
+            const Vec2 place = OnScreen(Placed().back()->Transform().Position());
+            EXPECT_GT(place.x, Ui::ScreenRect(Find("*/SideBar/Window")).max.x);
+            EXPECT_LT(place.x, Device::ScreenSize().x);
+            EXPECT_TRUE(place.y > 0 && place.y < Device::ScreenSize().y);
+        }
+    }
+}
+
 TEST_P(ControlsTest, EveryControlIsLargeAndInTheClearWithAllPanelsOpen) {
     const Ref<core::Entity> thing = Spawn("Default", {0, -2.4f}, 1.5f);
     Tap("*/TimeMenu/OpenButton");
