@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Log.h"
@@ -64,6 +65,18 @@ std::vector<float> Decode(const std::string& wav) {
 }
 
 }  // namespace
+
+float Limiter::Limit(float sample) {
+    _samples[_next] = sample;
+    const float loudest = std::abs(*std::ranges::max_element(_samples, {}, [](float x) { return std::abs(x); }));
+    _peak = std::max({loudest, _peak * PeakDecay, Inaudible});
+    // Soft: a mix well below the ceiling is hardly touched.
+    _gains[_next] = Ceiling * std::tanh(_peak / Ceiling) / _peak;
+    // Each gain of the last `Lookahead` is no greater than the one that the oldest sample needs.
+    const float gain = std::accumulate(_gains.begin(), _gains.end(), 0.f) / Lookahead;
+    _next = (_next + 1) % Lookahead;
+    return _samples[_next] * gain;
+}
 
 AudioSystem::~AudioSystem() {
     if (!_device) return;
@@ -167,9 +180,7 @@ void AudioSystem::Mix(std::span<int16_t> stereo) {
             const float fade = voice.source ? 1 : static_cast<float>(voice.unplayed.size() - frame) / ReleaseFrames;
             sum += voice.unplayed[frame] * voice.volume * fade * gain;
         }
-        // Bending the peak rather than each sample keeps the shape of the wave, so loud does not mean harsh.
-        _peak = std::max({std::abs(sum), _peak * PeakDecay, Inaudible});
-        const float limited = sum / _peak * Ceiling * std::tanh(_peak / Ceiling);
+        const float limited = _limiter.Limit(sum);
         stereo[2 * frame] = stereo[2 * frame + 1] = static_cast<int16_t>(std::lround(limited * INT16_MAX));
     }
     for (Voice& voice : _voices) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -18,6 +19,26 @@ class Value;
 struct AudioClip {
     std::vector<float> samples;
     int playCount = 0;
+};
+
+/// Keeps the mix below full scale. It looks a little ahead, to turn the gain down smoothly before a peak rather
+/// than bend the peak itself, which would be harsh; it lets go over about a tenth of a second.
+class Limiter {
+public:
+    Limiter() { _gains.fill(1); }
+
+    /// Gives the sample that came in `Lookahead` - 1 samples ago, turned down as far as need be.
+    float Limit(float sample);
+
+    /// 1.5 ms.
+    static constexpr size_t Lookahead = 64;
+
+private:
+    std::array<float, Lookahead> _samples{};
+    std::array<float, Lookahead> _gains;
+    size_t _next = 0;
+    /// Of the samples ahead, held and let go slowly.
+    float _peak = 0;
 };
 
 /// Keeps the clips, and mixes those that play for the device, which asks on a thread of its own.
@@ -70,8 +91,7 @@ private:
     std::vector<Voice> _voices;
     float _masterDb = -20;
     float _listenerVolume = 1;
-    /// The recent peak of the mix before the limiter.
-    float _peak = 0;
+    Limiter _limiter;
 };
 
 }  // namespace sandlark

@@ -131,9 +131,29 @@ TEST_F(AudioTest, ASoundStartedEveryFrameIsHeardAFifteenthOfASecondBeforeItStart
 
     const std::vector<float> mix = Recorded();
     const auto once = mix.begin(), everyFrame = mix.begin() + 132 * Audio::SampleRate / 60;
-    const int heard = Audio::SampleRate / 15;
-    EXPECT_TRUE(std::equal(once, once + heard, everyFrame));
-    EXPECT_FALSE(std::equal(once, once + 2 * heard, everyFrame));
+    const int heard = Audio::SampleRate / 16;  // Short of a fifteenth, for the limiter looks a little ahead.
+    const auto same = [](float a, float b) { return std::abs(a - b) < 2.f / INT16_MAX; };
+    EXPECT_TRUE(std::equal(once, once + heard, everyFrame, same));
+    EXPECT_FALSE(std::equal(once, once + 2 * heard, everyFrame, same));
+}
+
+TEST_F(AudioTest, AtFullVolumeTheLimiterTurnsManyShotsDownWithoutFlatteningThem) {
+    Audio::Record();
+    AudioMixer::SetFloat("Master", 0);
+    for (const std::string clip : {"Pistol", "ShotGun", "Explosion", "AK47", "Hit"}) Source(clip)->Play();
+    RunFor(1);
+
+    const std::vector<float> mix = Recorded();
+    float peak = 0;
+    int flat = 0, longestFlat = 0;
+    for (size_t i = 1; i < mix.size(); ++i) {
+        peak = std::max(peak, std::abs(mix[i]));
+        flat = std::abs(mix[i]) > 0.5f && mix[i] == mix[i - 1] ? flat + 1 : 0;
+        longestFlat = std::max(longestFlat, flat);
+    }
+    EXPECT_GT(peak, 0.8f);
+    EXPECT_LT(peak, 0.96f);
+    EXPECT_LE(longestFlat, 1);
 }
 
 TEST_F(AudioTest, TheMixRisesWithTheVolumeFromSilenceAndNeverClips) {

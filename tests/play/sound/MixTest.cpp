@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -32,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(MixTest, AChainOfBlastsAmongRagdollsAndGunfireNeitherClipsNorFlattens) {
+TEST_F(MixTest, AChainOfBlastsAmongRagdollsAndGunfireIsRecordedAsHeardAndUnclipped) {
     options.recording = options.game.dataDirectory + "/mix.wav";
     StartSandbox();
     for (const float x : {-2.f, -1.f, 0.f, 1.f, 2.f}) Spawn(x < 0 ? "Soldier" : "Cop", {x, -2.5f});
@@ -54,16 +55,9 @@ TEST_F(MixTest, AChainOfBlastsAmongRagdollsAndGunfireNeitherClipsNorFlattens) {
 
     const std::vector<float> mix = Heard();
     EXPECT_NEAR(static_cast<double>(mix.size()) / Audio::SampleRate, played, 0.02);
-    float peak = 0;
-    int flat = 0, longestFlat = 0;
-    for (size_t i = 1; i < mix.size(); ++i) {
-        peak = std::max(peak, std::abs(mix[i]));
-        flat = std::abs(mix[i]) > 0.8f && mix[i] == mix[i - 1] ? flat + 1 : 0;
-        longestFlat = std::max(longestFlat, flat);
-    }
+    const float peak = std::abs(*std::ranges::max_element(mix, {}, [](float x) { return std::abs(x); }));
     EXPECT_GT(peak, 0.3f);
     EXPECT_LT(peak, 0.96f);
-    EXPECT_LE(longestFlat, 1);
 }
 
 }  // namespace
