@@ -12,6 +12,9 @@ namespace sandlark::world {
 namespace {
 
 constexpr float MassPerLoad = 0.15f;
+/// Swings a second of the weld between the joined bodies. A rigid one across a long bar flings a light body about
+/// when the chain is pulled, until it goes through the walls; a stiff spring holds as well and stays calm.
+constexpr float WeldFrequency = 10;
 /// Further than any load opens a joint.
 constexpr float MaxGap = 2;
 
@@ -80,6 +83,7 @@ void SteelBarPresenter::GetJoint(Ref<RigidBody> firstBody, Ref<RigidBody> second
     const Ref<FixedJoint> joint = firstBody->Object().AddComponent<FixedJoint>();
     Pin(*joint, secondBody, (_firstPointTransform->Position() + _secondPointTransform->Position()) / 2);
     joint->SetBreakForce(_breakForce.value_or(Joint::Unbreakable));
+    joint->SetFrequency(WeldFrequency);
     _connectingJoints.push_back(joint);
 }
 

@@ -212,6 +212,40 @@ TEST_F(JoiningTools, OnlyThePlainBarSnapsUnderAGreatBlow) {
     }
 }
 
+// A light thing barred to two ragdolls far apart, and one of them pulled into the ground by its foot.
+TEST_F(JoiningTools, BarsFromALightThingToTwoRagdollsHoldCalmlyWhenOneIsPulled) {
+    for (const ToolsType first : {ToolsType::SteelBar, ToolsType::ToughSteelBar}) {
+        SCOPED_TRACE(NameOf(first));
+        const Ref<Entity> near = Stand(10, true);
+        const Ref<Entity> far = Stand(1.5f);
+        const Ref<Entity> syringe = Place(ItemsType::HealSyringe, {9.3f, -3.3f});
+        RunFor(1);
+        ASSERT_TRUE(Draw(ToolsType::SteelBar, syringe->Object().Position(), Limb(near, "FrontLeg/Foot").Position()));
+        RunFor(1);
+        ASSERT_TRUE(Draw(first, Limb(far, "FrontArm/UpperArm").Position(), syringe->Object().Position()));
+        RunFor(1);
+        const Vec2 foot = Limb(near, "FrontLeg/Foot").Position();
+        Press(foot);
+        MoveTo(foot + Vec2{1.5f, -1}, 0.3f);
+        RunFor(1);
+        Release();
+
+        float fastest = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            RunFrames();
+            for (const Ref<RigidBody>& body : SceneManager::Root().GetComponentsInChildren<RigidBody>()) {
+                if (!body->IsLive()) continue;
+                ASSERT_TRUE(body->Position().IsFinite()) << body->Object().Path();
+                ASSERT_LT(std::abs(body->Position().x), 19.f) << body->Object().Path();
+                fastest = std::max(fastest, body->Velocity().Length());
+            }
+        }
+        EXPECT_LT(fastest, 20);
+        container->RemoveAll();
+        RunFrames();
+    }
+}
+
 TEST_F(JoiningTools, AFailedStrokeLeavesNeitherToolNorLine) {
     const Ref<Entity> box = PlaceFrozen(ItemsType::Box, {0, 0});
     EXPECT_FALSE(Draw(ToolsType::Rope, {0.3f, 0}, {0.42f, 0})) << "too short";
