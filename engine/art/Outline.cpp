@@ -82,9 +82,30 @@ private:
     std::vector<bool> _bottomWalked;
 };
 
+/// Drops the points that lie on a straight line between their neighbours, first to last, as long as more than
+/// `MinPoints` are left. Whether a point does is not changed by dropping others that do, so one pass is enough.
+void DropStraight(Polygon& polygon) {
+    const size_t count = polygon.size();
+    std::vector<bool> straight(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 a = polygon[i ? i - 1 : count - 1], b = polygon[i], c = polygon[i + 1 < count ? i + 1 : 0];
+        straight[i] = Cross(b - a, c - b) == 0;
+    }
+    size_t excess = count - std::min(count, MinPoints), kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (straight[i] && excess > 0) {
+            --excess;
+        } else {
+            polygon[kept++] = polygon[i];
+        }
+    }
+    polygon.resize(kept);
+}
+
 /// Drops the flattest corners one by one, but never one whose short cut would cross the rest.
 void Simplify(Polygon& polygon) {
     const float negligible = Area(polygon) * NegligibleShare;
+    DropStraight(polygon);
     while (polygon.size() > MinPoints) {
         const size_t count = polygon.size();
         size_t flattest = count;
