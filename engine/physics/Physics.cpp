@@ -46,7 +46,7 @@ std::vector<Ref<Collider>> Overlap(std::span<const Convex> pieces, Vec2 center, 
     const Convex dot = Convex::Disc(center, 0);
     std::vector<RayHit> hits;
     for (const Convex& piece : pieces) {
-        simulation.ForEachFixtureNear(piece.Bounds(), [&](b2Fixture& fixture) {
+        simulation.ForEachFixtureNear(piece.Bounds(), filter.layers, [&](b2Fixture& fixture) {
             const auto gapTo = [&](const Convex& shape) {
                 return Gap(shape.Proxy(), NoTransform, ProxyOf(fixture), fixture.GetBody()->GetTransform()).distance;
             };
@@ -82,7 +82,7 @@ std::optional<RayHit> RayAgainst(b2Fixture& fixture, Vec2 origin, Way way) {
 template <class OnHit>
 void ForEachRayHit(Vec2 origin, Way way, QueryFilter filter, OnHit&& onHit) {
     if (!AreUsable(origin) || !way.IsUsable()) return;
-    Synced().ForEachFixtureNear(way.Covering({origin, origin}), [&](b2Fixture& fixture) {
+    Synced().ForEachFixtureNear(way.Covering({origin, origin}), filter.layers, [&](b2Fixture& fixture) {
         if (!Passes(fixture, filter)) return;
         if (const std::optional<RayHit> hit = RayAgainst(fixture, origin, way)) onHit(*hit);
     });
@@ -107,7 +107,7 @@ std::optional<RayHit> CastAgainst(b2Fixture& fixture, const Convex& piece, Way w
 
 /// `own` is the collider that the piece belongs to, if any.
 void CastPiece(const Convex& piece, const SimShape* own, Way way, QueryFilter filter, std::vector<RayHit>& hits) {
-    Synced().ForEachFixtureNear(way.Covering(piece.Bounds()), [&](b2Fixture& fixture) {
+    Synced().ForEachFixtureNear(way.Covering(piece.Bounds()), filter.layers, [&](b2Fixture& fixture) {
         if (!Passes(fixture, filter)) return;
         if (own && (fixture.GetBody() == own->Carrier() || own->Ignores(SimShape::Of(fixture)))) return;
         if (const std::optional<RayHit> hit = CastAgainst(fixture, piece, way)) hits.push_back(*hit);
@@ -151,7 +151,11 @@ bool Physics::IsIgnored(const Collider& a, const Collider& b) {
 std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) {
     std::optional<RayHit> nearest;
     ForEachRayHit(origin, {direction, distance}, filter, [&](const RayHit& hit) {
-        if (!nearest || hit.distance < nearest->distance) nearest = hit;
+        // Of two at the same distance, the older, whatever order the index gives them in.
+        const auto key = [](const RayHit& any) {
+            return std::pair(any.distance, SimShape::Of(*any.collider).Serial());
+        };
+        if (!nearest || key(hit) < key(*nearest)) nearest = hit;
     });
     return nearest;
 }

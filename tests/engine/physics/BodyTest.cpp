@@ -203,6 +203,20 @@ TEST_F(PhysicsTest, QueriesSeeThisFramesChangesNearestFirst) {
     EXPECT_THAT(Physics::CircleCast({2, 2}, 1, {1, 0}, 10), IsEmpty());
 }
 
+TEST_F(PhysicsTest, AQueryOnAFewLayersIgnoresACrowdOnOthersAndBreaksTiesByAge) {
+    const Ref<Collider> older = AddBox("Older", {3, 0.4f}, {1, 1});
+    const Ref<Collider> younger = AddBox("Younger", {3, -0.4f}, {1, 1});
+    for (int index = 0; index < 200; ++index) {
+        AddBox("Crowd", {index % 20 * 0.5f - 5, index / 20 * 0.5f + 2}, {0.3f, 0.3f})->Object().SetLayer(7);
+    }
+    Step();
+    for (const QueryFilter filter : {QueryFilter{LayerMask::Of("Default")}, QueryFilter{}}) {
+        EXPECT_EQ(Physics::Raycast({-6, 0}, {1, 0}, 20, filter).value().collider, older);
+        EXPECT_THAT(Physics::OverlapBox({3, 0}, {0.2f, 0.2f}, 0, filter), ElementsAre(older, younger));
+        EXPECT_EQ(Physics::CircleCast({-6, 0}, 0.1f, {1, 0}, 20, filter).size(), 2u);
+    }
+}
+
 TEST_F(PhysicsTest, UnusableNumbersAreSkippedWithAWarning) {
     AddGround();
     const Ref<RigidBody> crate = AddBody("Crate", {0, 0.5f});
