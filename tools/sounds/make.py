@@ -131,7 +131,7 @@ def rifle_shot():
 
 def heavy_shot():
     link = after(0.045, ring(1150, (1, 2.3, 3.4), 0.014, 0.13))
-    return mix(gunshot(68, random.uniform(430, 520), 0.028, 0.11), link)
+    return mix(gunshot(75, random.uniform(560, 660), 0.028, 0.11), link)
 
 
 def shotgun():
@@ -193,7 +193,7 @@ def jump():
 # Each sound with its peak in decibels of full scale. What sounds often, such as a blow, a knock or a ring, is
 # quieter than a shot or a blast, and the chime, all of it in the range that the ear is keenest on, quieter still.
 RECIPES = {
-    "Hit": (hit, -2),
+    "Hit": (hit, -1),
     "Explosion": (explosion, -1),
     "BrickDestroying": (bricks, -2.5),
     "AK47": (lambda: burst(rifle_shot, 5, 0.1), -1),
@@ -201,12 +201,12 @@ RECIPES = {
     "MachineGun": (lambda: burst(heavy_shot, 10, 0.088), -1),
     "Pistol": (lambda: gunshot(170, 1700, 0.018, 0.06), -1),
     "ShotGun": (shotgun, -1),
-    "Crossbow": (crossbow, -2.5),
-    "LaserGun": (laser, -2.5),
+    "Crossbow": (crossbow, -4),
+    "LaserGun": (laser, -4.5),
     "Box": (box, -2.5),
     "IronStick": (iron_stick, -3.5),
     "OneTone": (one_ton, -1),
-    "Coin": (coin, -7),
+    "Coin": (coin, -9.5),
     "FlappyJump": (jump, -2),
 }
 
