@@ -94,58 +94,59 @@ def balloons(take):
         take.wait(0.6)
 
 
-def stage_battle(take, attackers):
-    """The README's scene: a gunman, a duel, fireworks, and two who stand over a barrel whose fuse is lit."""
+def stage_stunt(take, attackers):
+    """The README's scene: a gunman, a shark swinging from a rope, fireworks, and a robot on a tower of boxes round a
+    barrel whose fuse is lit. All is set up while time stands still, which goes on at the end."""
     take.toggle_side_bar()
-    for name, x, y in (("Tangerbop", 285, 130), ("AK47", 300, 150), ("Green", 672, 130), ("Katana", 687, 150),
-                       ("Box", 425, 98), ("Box", 515, 98), ("ExplosiveBarrel", 470, 100), ("Robot", 425, 185),
-                       ("FireworkBox", 232, 95)):
-        take.spawn(name, x, y)
-    take.press("*/FlipButton")
-    for name, x, y in (("Brawnzo", 505, 195), ("Yeti", 765, 145), ("BattleAxe", 750, 165)):
-        take.spawn(name, x, y)
-    take.reach("Tangerbop")
-    take.wait(1)
-    take.order((232, 90), "Active")
     take.press("*/TimeMenu/OpenButton", 0.5)
     take.press("*/PlayPauseButton")
+    for name, x, y in (("Box", 520, 98), ("ExplosiveBarrel", 565, 100), ("Box", 610, 98), ("Box", 565, 150),
+                       ("Robot", 565, 215), ("Tangerbop", 285, 130), ("AK47", 300, 150), ("FireworkBox", 232, 95),
+                       ("Sharky", 425, 250)):
+        take.spawn(name, x, y)
+    take.press("*/FlipButton")
+    for name, x, y in (("Yeti", 765, 145), ("BattleAxe", 750, 165), ("Clown", 690, 130)):
+        take.spawn(name, x, y)
+    take.reach("Tangerbop")
+    take.press("*/ToolMenu/OpenButton", 0.5)
+    take.press("*/Tools/Rope", 0.2)
+    take.drag(take.points("*Sharky*/Body/*Hand*")[0], (460, 395, 0.4), (460, 395, 0.1))
+    take.press("*/Tools/Rope", 0.2)
+    take.press("*/ToolMenu/OpenButton", 0.5)
+    take.order((232, 90), "Active")
     for name in attackers:
         take.order(take.hip(name), "AutoAttack")
         take.tap(SKY)
-        take.wait(0.5)
-    take.order((470, 100), "Active")
+        take.wait(0.3)
+    take.order((565, 100), "Active")
     take.tap(SKY)
-    take.wait(4)
     take.press("*/PlayPauseButton", 0)
     take.press("*/TimeMenu/OpenButton", 0.2)
 
 
 def screenshot(take):
-    stage_battle(take, ["Tangerbop"])
-    take.do("wait 0.82")
+    stage_stunt(take, ["Tangerbop"])
+    take.do("wait 0.85")
     take.snap()
 
 
 def play(take):
-    stage_battle(take, ["Green", "Yeti", "Tangerbop"])
+    stage_stunt(take, ["Tangerbop", "Yeti"])
     take.rolling = True
-    take.wait(1.4)
-    take.press("*/ExplosionItemsButton", 0.2)
-    take.spawn("Granade", 660, 130, 0.5)
-    take.wait(2.5)
+    take.wait(3.6)
 
 
 # What is played, at which width, into which file, and the most kilobytes that an animation may take.
 TAKES = [(clip, WIDTH, f"assets/clips/tutorial/{clip.__name__}.webp", 600)
          for clip in (throw, fight, join, explode, view, balloons)]
-TAKES += [(screenshot, 1280, "docs/screenshot.png", None), (play, WIDTH, "docs/play.webp", 1950)]
+TAKES += [(screenshot, 1280, "docs/screenshot.png", None), (play, WIDTH, "docs/play.webp", 1000)]
 
 
 def save_animation(pictures, path, kilobytes):
     # Whatever fades leaves a stain until the next key frame, so these come as often as the size allows.
     for interval in (3, 5, 8, 12, 20, 30):
         pictures[0].save(path, save_all=True, append_images=pictures[1:], duration=round(1000 * PICTURE_SECONDS),
-                         quality=50, kmin=interval - 1, kmax=interval)
+                         quality=50, method=6, kmin=interval - 1, kmax=interval)
         if path.stat().st_size <= kilobytes * 1000:
             break
 
