@@ -157,11 +157,11 @@ def laser():
 
 
 def box():
+    """A wooden knock with one small rebound: it is also the tick of the prize wheel, which may come quickly."""
     def knock(pitch, level):
         return mix(ring(pitch, (1, 1.6, 2.5, 3.9), 0.032, level), noise("band", pitch * 6, 0.007, level * 0.7))
 
-    return driven(mix(knock(230, 1), debris(9, 0.01, 0.09, 1200, 3600, 0.5), after(0.09, knock(340, 0.35)),
-                      after(0.17, knock(430, 0.16))), 1.7)
+    return driven(mix(knock(230, 1), debris(6, 0.01, 0.05, 1200, 3600, 0.4), after(0.055, knock(360, 0.25))), 1.7)
 
 
 def iron_stick():
@@ -203,7 +203,7 @@ RECIPES = {
     "ShotGun": (shotgun, -1),
     "Crossbow": (crossbow, -4),
     "LaserGun": (laser, -4.5),
-    "Box": (box, -2.5),
+    "Box": (box, -2),
     "IronStick": (iron_stick, -3.5),
     "OneTone": (one_ton, -1),
     "Coin": (coin, -9.5),
