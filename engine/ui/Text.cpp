@@ -60,6 +60,11 @@ const Text::Layout& Text::LayoutIn(Vec2 room) {
     }
 }
 
+bool Text::Overflows(Vec2 room) {
+    LayoutIn(room);
+    return !Fits({room.x - 2 * _outline, room.y});
+}
+
 void Text::BreakLines(float maxWidth) {
     const float space = Font::Advance(' ', _weight);
     _layout.lines.clear();

@@ -35,6 +35,10 @@ public:
     void SetPhrase(std::string_view key);
 
     const Layout& LayoutIn(Vec2 room);
+    /// Whether it spills out of that room even when shrunk as far as it may.
+    bool Overflows(Vec2 room);
+    /// The size it is set at, before any shrinking.
+    float FullSize() const { return _size; }
     void Paint(Painter& painter, Rect area, Color inherited);
 
 private:

@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "engine/localization/Localization.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollArea.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "tests/support/SandboxTest.h"
+
+namespace sandlark {
+namespace {
+
+/// The shapes of screen between which nothing may clip or overlap, from 4:3 to 21:9.
+constexpr Vec2 Shapes[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
+/// In the pixels of the reference screen.
+constexpr float SmallestTarget = 96;
+/// A text may shrink to fit, but not below this share of its size.
+constexpr float SmallestShrink = 0.6f;
+
+std::string Describe(Rect rect) {
+    return "[" + std::to_string(static_cast<int>(rect.min.x)) + " " + std::to_string(static_cast<int>(rect.min.y)) +
+           " " + std::to_string(static_cast<int>(rect.max.x)) + " " + std::to_string(static_cast<int>(rect.max.y)) +
+           "]";
+}
+
+class LayoutTest : public SandboxTest {
+protected:
+    /// What a player would see wrong on the screen as it is now: texts that spill out of their boxes or are
+    /// squeezed small, buttons that are too small to hit, overlap or stand off the screen.
+    std::vector<std::string> Faults() {
+        std::vector<std::string> faults;
+        const Ref<Canvas> canvas = game->Find("@Canvas").front()->GetComponent<Canvas>();
+        const Rect screen{{0, 0}, canvas->PixelSize()};
+        for (const Ref<SceneObject>& object : game->Find("@Text")) {
+            const auto visible = VisiblePart(*object, screen);
+            if (!visible) continue;
+            const Ref<Text> text = object->GetComponent<Text>();
+            if (text->Content().empty()) continue;
+            const Vec2 room = UiRect::AreaOf(*object).Size();
+            const std::string said = object->Path() + " \"" + text->Content() + "\"";
+            if (text->Overflows(room)) faults.push_back(said + " spills out of its box");
+            if (text->LayoutIn(room).size < SmallestShrink * text->FullSize())
+                faults.push_back(said + " is squeezed to " + std::to_string(text->LayoutIn(room).size) + " of " +
+                                 std::to_string(text->FullSize()));
+            if (!Inside(Ui::ScreenRect(*object), *visible) && !object->GetComponentInParent<ScrollArea>())
+                faults.push_back(said + " is cut off");
+        }
+        std::vector<std::pair<Ref<SceneObject>, Rect>> reachable;
+        for (const Ref<SceneObject>& object : game->Find("@Button")) {
+            const auto visible = VisiblePart(*object, screen);
+            if (!visible || !Ui::IsInteractable(*object)) continue;
+            const Ref<SceneObject> top = Ui::Top(visible->Center());
+            if (!top || !top->IsWithin(*object)) continue;
+            const Rect rect = Ui::ScreenRect(*object);
+            if (rect.Size().x >= 0.9f * screen.Size().x) continue;  // a backdrop that closes its window
+            if (object->Name() == "Balloon") continue;              // they fly in from below and out at the top
+            reachable.emplace_back(object, *visible);
+            if (std::min(rect.Size().x, rect.Size().y) < SmallestTarget * canvas->Scale() - 0.5f)
+                faults.push_back(object->Path() + " is only " + Describe(rect));
+            if (!object->GetComponentInParent<ScrollArea>() && !Inside(rect, screen))
+                faults.push_back(object->Path() + " stands off the screen at " + Describe(rect));
+        }
+        for (size_t i = 0; i < reachable.size(); ++i) {
+            for (size_t j = i + 1; j < reachable.size(); ++j) {
+                const auto& [a, aRect] = reachable[i];
+                const auto& [b, bRect] = reachable[j];
+                if (a->IsWithin(*b) || b->IsWithin(*a)) continue;
+                const Rect common{Max(aRect.min, bRect.min), Min(aRect.max, bRect.max)};
+                if (common.Size().x > 1 && common.Size().y > 1)
+                    faults.push_back(a->Path() + " overlaps " + b->Path() + " at " + Describe(common));
+            }
+        }
+        return faults;
+    }
+
+    /// Waits for slides and fades to end, then looks at the screen in each shape.
+    void CheckEveryShape(const std::string& screen) {
+        for (const Vec2 shape : Shapes) {
+            game->Resize(shape);
+            game->Wait(0.7f);
+            for (const std::string& fault : Faults()) {
+                ADD_FAILURE() << screen << " at " << shape.x << "x" << shape.y << " in "
+                              << Localization::CurrentLanguage() << ": " << fault;
+            }
+        }
+        game->Resize(Canvas::ReferenceSize);
+        game->Wait(0.1f);
+    }
+
+    /// As a player would, in the settings.
+    void ChooseLanguage(const std::string& language) {
+        Tap("*/OpenSettings");
+        Tap("*/Lang" + language + "Button");
+        CheckEveryShape("settings");
+        Tap("*/Continue");
+    }
+
+private:
+    static Vec2 Max(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
+    static Vec2 Min(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+    static bool Inside(Rect inner, Rect outer) {
+        return inner.min.x >= outer.min.x - 1 && inner.min.y >= outer.min.y - 1 && inner.max.x <= outer.max.x + 1 &&
+               inner.max.y <= outer.max.y + 1;
+    }
+
+    /// The part of its rectangle that its masks and the screen leave to be seen; none when it is hidden.
+    static std::optional<Rect> VisiblePart(const SceneObject& object, Rect screen) {
+        if (!object.IsActive() || !Ui::Contains(object) || Ui::Alpha(object) < 0.5f) return {};
+        Rect part = Ui::ScreenRect(object);
+        part = {Max(part.min, screen.min), Min(part.max, screen.max)};
+        for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+            if (!above->GetComponent<Mask>()) continue;
+            const Rect mask = Ui::ScreenRect(*above);
+            part = {Max(part.min, mask.min), Min(part.max, mask.max)};
+        }
+        if (part.Size().x <= 1 || part.Size().y <= 1) return {};
+        return part;
+    }
+};
+
+TEST_F(LayoutTest, TheTutorialFitsEveryShapeInEveryLanguage) {
+    for (const char* language : {"En", "Ru", "Tr"}) {
+        if (game) Preferences::DeleteAll();
+        Start("Sandbox");
+        game->Wait(0.6f);
+        Tap("*/OpenSettings");
+        Tap(std::string("*/Lang") + language + "Button");
+        Tap("*/Continue");
+        CheckEveryShape("the first step");
+        Drag(Find("*/TutorHand").Position(), Find("*/DropPoint").Position());
+        game->Wait(3);
+        CheckEveryShape("the second step");
+        TapAt(Find("*/TutorHand").Position());
+        CheckEveryShape("the third step");
+        game->Wait(14);
+        CheckEveryShape("the end");
+    }
+}
+
+TEST_F(LayoutTest, EveryScreenFitsEveryShapeInEveryLanguage) {
+    StartSandbox();
+    for (const char* language : {"En", "Ru", "Tr"}) {
+        ChooseLanguage(language);
+        SetSideBarOpen(true);
+        for (const auto& category : Find("*/Categories").Children()) {
+            Tap(category->Path(), 0.05f);
+            CheckEveryShape(category->Name());
+        }
+        Tap("*/ToolMenu/OpenButton");
+        CheckEveryShape("join tools");
+        Tap("*/ToolMenu/OpenButton");
+        Tap("*/TimeMenu/OpenButton");
+        CheckEveryShape("time menu");
+        Tap("*/TimeMenu/OpenButton");
+        for (const char* thing : {"Default", "Katana", "AK47", "Box", "Dynamite"}) {
+            Select(Spawn(thing, {0, GroundY + 1}, 1));
+            CheckEveryShape(std::string(thing) + "'s menu");
+            Tap("*/Toolbar/CleanAll");
+        }
+        Tap("*/OpenHelp");
+        for (int page = 0; page < 6; ++page) {
+            CheckEveryShape("help page " + std::to_string(page + 1));
+            Tap("*/TutorLibrary/*/NextButton", 0.1f);
+        }
+        Tap("*/TutorLibrary/*/Close");
+        Tap("*/StartBalloons", 1);
+        CheckEveryShape("balloons");
+        Tap("*/StopBalloons");
+
+        Tap("*/Toolbar/Home", 2);
+        if (!Shows("Hud/Calendar")) Tap("*/OpenCalendar");
+        CheckEveryShape("calendar");
+        Tap("Hud/Calendar/Card/Close");
+        CheckEveryShape("main menu");
+        Tap("*/OpenShop");
+        CheckEveryShape("shop");
+        Tap("*/Shop/Card/Content/Items/SectionButton");
+        CheckEveryShape("shop's items");
+        Tap("*/Shop/Card/Close");
+        Tap("*/OpenRoulette");
+        CheckEveryShape("roulette");
+        if (Shows("*/WheelButton")) {
+            Tap("*/WheelButton", 8);
+            CheckEveryShape("roulette's prize");
+        }
+        Tap("*/Dialog/Card/Close");
+        Tap("*/SandboxGameButton", 2);
+    }
+}
+
+}  // namespace
+}  // namespace sandlark
