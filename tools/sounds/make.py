@@ -190,8 +190,9 @@ def jump():
                noise("band", glide(600, 2600, 0.06), 0.04, 0.4, 1.5, attack=0.03))
 
 
-# Each sound with its peak in decibels of full scale. What sounds often, such as a blow, a knock or a ring, is
-# quieter than a shot or a blast, and the chime, all of it in the range that the ear is keenest on, quieter still.
+# Each sound with its peak in decibels of full scale, set for a phone's small speaker: a shot or a blast is the
+# loudest, and what sounds often, such as a knock or a ring, or lies all in the range that the ear is keenest on,
+# such as the chime or the laser, is quieter. A blow peaks high only because little of it is high enough to be heard.
 RECIPES = {
     "Hit": (hit, -1),
     "Explosion": (explosion, -1),
