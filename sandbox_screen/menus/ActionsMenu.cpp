@@ -1,13 +1,18 @@
 #include "sandbox_screen/menus/ActionsMenu.h"
 
+#include <algorithm>
+
 #include "core/camera/CameraFollow.h"
 #include "core/entities/ActionStates.h"
 #include "core/entities/Entity.h"
 #include "core/helpers/ExtentionsCanvases.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
 #include "sandbox_screen/hud/ReseizePresenter.h"
 #include "sandbox_screen/menus/IconsAnimator.h"
 
@@ -39,9 +44,9 @@ void ActionsMenuBase::Describe(Fields& fields) {
     COMMAND(OnCleanClicked);
 }
 
-void ActionsMenuBase::Construct(Ref<Camera> /*camera*/, Ref<ICameraFollow> actionCamera,
-                                Ref<IIconsAnimator> iconAnimator, Ref<IReseizer> reseizer,
-                                Ref<ICoroutine> /*coroutine*/) {
+void ActionsMenuBase::Construct(Ref<Camera> camera, Ref<ICameraFollow> actionCamera, Ref<IIconsAnimator> iconAnimator,
+                                Ref<IReseizer> reseizer, Ref<ICoroutine> /*coroutine*/) {
+    _camera = camera;
     _actionCamera = actionCamera;
     _iconAnimator = iconAnimator;
     _reseizer = reseizer;
@@ -82,8 +87,34 @@ void ActionsMenuBase::OpenFor(Ref<ISelectedEntity> entity, Ref<IAction> action) 
     _actionStates = entity->Parent()->ActionStates();
     if (!HasEntity()) return;
     ExtentionsCanvases::EnableGroup(_group);
+    StandAside();
     Initialize();
     Paint();
+}
+
+void ActionsMenuBase::StandAside() {
+    constexpr float Gap = 16;
+    // The half-size of a limb, in world units at scale 1.
+    constexpr float Reach = 0.3f;
+    UiRect& place = *_group->Object().GetComponent<UiRect>();
+    place.SetOffset({});
+    std::vector<Ref<SceneObject>> parts = _entity->Parent()->AllParts();
+    parts.emplace_back(_entity->Transform());
+    Rect served{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (const Ref<SceneObject>& part : parts) {
+        if (!part) continue;
+        const Pose& pose = part->WorldPose();
+        const Vec2 reach = Vec2{Reach, Reach} * std::abs(pose.scale.y);
+        for (const Vec2 corner : {pose.position - reach, pose.position + reach}) {
+            const Vec2 point = _camera->WorldToScreen(corner);
+            served.min = {std::min(served.min.x, point.x), std::min(served.min.y, point.y)};
+            served.max = {std::max(served.max.x, point.x), std::max(served.max.y, point.y)};
+        }
+    }
+    const Rect panel = Ui::ScreenRect(place.Object());
+    if (!panel.Overlaps(served)) return;
+    const float shift = std::max(served.min.x - Gap - panel.max.x, Gap - panel.min.x);
+    place.SetOffset({shift / Ui::ScreenPose(*place.Object().Parent()).scale.x, 0});
 }
 
 void ActionsMenuBase::Initialize() {

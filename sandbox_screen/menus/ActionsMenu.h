@@ -80,6 +80,8 @@ protected:
 private:
     void SetCameraTarget();
     void ReleaseCamera();
+    /// Moves the panel to the left of the entity when it would hide it.
+    void StandAside();
 
     Ref<CanvasGroup> _group;
     /// The frames of those buttons.
@@ -88,6 +90,7 @@ private:
     Ref<Image> _cameraFollow;
     Ref<Image> _changeGravity;
 
+    Ref<Camera> _camera;
     Ref<core::ICameraFollow> _actionCamera;
     Ref<IReseizer> _reseizer;
     Ref<core::IAction> _callback;

@@ -170,6 +170,27 @@ TEST_P(ControlsTest, TheWorldFollowsThePointerAndTheViewStaysInTheCanyon) {
     }
 }
 
+TEST_P(ControlsTest, AnActionMenuStandsAsideForWhatItServes) {
+    const Vec2 right = Camera::Main()->ScreenToWorld(At(0.85f, 0.3f));
+    const Ref<core::Entity> under = Spawn("Default", right, 1.5f);
+    const Ref<core::Entity> clear = Spawn("Box", Camera::Main()->ScreenToWorld(At(0.5f, 0.3f)), 1.5f);
+    for (const Ref<core::Entity>& thing : {under, clear, under}) {
+        Select(thing);
+        const Ref<SceneObject> menu = OpenActionMenu();
+        ASSERT_TRUE(menu);
+        const Rect shown = Ui::ScreenRect(*menu);
+        for (const Ref<SceneObject>& part : thing->AllParts()) {
+            for (const float edge : {-0.2f, 0.f, 0.2f}) {
+                EXPECT_FALSE(shown.Contains(OnScreen(part->Position() + Vec2{0, edge}))) << part->Path();
+            }
+        }
+        EXPECT_GT(shown.min.x, 0);
+        if (thing == clear) {
+            EXPECT_GT(shown.max.x, At(0.95f, 0).x) << "in its own place";
+        }
+    }
+}
+
 TEST_P(ControlsTest, ATileTakenBackOverTheSideBarPlacesItsThingInSightWhereverTheViewIs) {
     Zoom(false);
     const Vec2 clear = At(0.7f, 0.55f);
