@@ -1,5 +1,6 @@
 #include "world/joining_tools/EmptyObjects.h"
 
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
 #include "world/joining_tools/Pin.h"
 
@@ -21,7 +22,11 @@ void JointedEmptyObject::Describe(Fields& fields) {
 
 void JointedEmptyObject::SetAnchor(Vec2 anchorPosition, Ref<RigidBody> body) {
     StaticEmptyObject::SetAnchor(anchorPosition, body);
-    Pin(*_joint, body, anchorPosition);
+    Pin(*_joint, body, PinPoint(anchorPosition, *body));
+}
+
+Vec2 FixedEmptyObject::PinPoint(Vec2 /*anchorPosition*/, const RigidBody& body) const {
+    return body.Position();
 }
 
 }  // namespace sandlark::world

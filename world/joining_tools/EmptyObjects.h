@@ -40,11 +40,17 @@ public:
     void SetAnchor(Vec2 anchorPosition, Ref<RigidBody> body) override;
 
 private:
+    /// Where the joint ties the body to the anchor.
+    virtual Vec2 PinPoint(Vec2 anchorPosition, const RigidBody& /*body*/) const { return anchorPosition; }
+
     Ref<Joint> _joint;
 };
 
-/// Its joint is a fixed one, which holds the body still.
-class FixedEmptyObject final : public JointedEmptyObject {};
+/// Its joint is a fixed one, which holds the body still. It is pinned at the body, which it holds as well as at the
+/// anchor: across the length of a bar, the solver would weld a light body so inexactly that it went wild.
+class FixedEmptyObject final : public JointedEmptyObject {
+    Vec2 PinPoint(Vec2 anchorPosition, const RigidBody& body) const override;
+};
 
 /// Its joint is a hinge, around which the body swings.
 class RotatedEmptyObject final : public JointedEmptyObject {};

@@ -246,6 +246,23 @@ TEST_F(JoiningTools, BarsFromALightThingToTwoRagdollsHoldCalmlyWhenOneIsPulled) 
     }
 }
 
+TEST_F(JoiningTools, ALimbHeldFarFromItsAnchorByAToughBarStaysCalmWhenTheRagdollIsPulled) {
+    const Ref<Entity> ragdoll = Stand(-8);
+    RunFor(1);
+    const Vec2 forearm = Limb(ragdoll, "FrontArm/Forearm").Position();
+    ASSERT_TRUE(Draw(ToolsType::ToughSteelBar, forearm, {9, 5}));
+    RunFor(1);
+    Drag(Limb(ragdoll, "Chest").Position(), {-3, 4}, 0.3f);
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames();
+        for (const Ref<RigidBody>& body : SceneManager::Root().GetComponentsInChildren<RigidBody>()) {
+            if (!body->IsLive()) continue;
+            ASSERT_TRUE(body->Position().IsFinite()) << body->Object().Path();
+        }
+    }
+    EXPECT_TRUE(Near(Limb(ragdoll, "FrontArm/Forearm").Position(), forearm, 0.05f));
+}
+
 TEST_F(JoiningTools, AFailedStrokeLeavesNeitherToolNorLine) {
     const Ref<Entity> box = PlaceFrozen(ItemsType::Box, {0, 0});
     EXPECT_FALSE(Draw(ToolsType::Rope, {0.3f, 0}, {0.42f, 0})) << "too short";
