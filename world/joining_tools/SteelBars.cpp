@@ -40,7 +40,9 @@ void BarPresenter::Join(const ToolSpan& span) {
     rod.SetVelocity({});
     rod.SetAngularVelocity(0);
     rod.SetMass(span.Load() * MassPerLoad);
-    _collider->SetSize({Distance(span.start, span.end), _lineRenderer->Width()});
+    // Ends that have met, when the bar is fitted anew, leave it as long as it is wide: a shape all the same.
+    const float width = _lineRenderer->Width();
+    _collider->SetSize({std::max(Distance(span.start, span.end), width), width});
 
     _firstPointTransform->SetPosition(span.start);
     _secondPointTransform->SetPosition(span.end);

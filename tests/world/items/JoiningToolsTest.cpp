@@ -263,6 +263,23 @@ TEST_F(JoiningTools, ALimbHeldFarFromItsAnchorByAToughBarStaysCalmWhenTheRagdoll
     EXPECT_TRUE(Near(Limb(ragdoll, "FrontArm/Forearm").Position(), forearm, 0.05f));
 }
 
+TEST_F(JoiningTools, ABarWhoseEndsHaveMetIsFittedAnewWithoutLosingItsShape) {
+    for (const ToolsType type : {ToolsType::SteelBar, ToolsType::ToughSteelBar, ToolsType::FreeSteelBar}) {
+        SCOPED_TRACE(NameOf(type));
+        const Ref<Entity> first = PlaceFrozen(ItemsType::Box, {0, 0});
+        const Ref<Entity> second = PlaceFrozen(ItemsType::Box, {2, 0});
+        const Ref<Entity> bar = Draw(type, {0, 0}, {2, 0});
+        ASSERT_TRUE(bar);
+        second->Object().SetPosition({0, 0});
+        first->Object().SetLocalScale({1.2f, 1.2f});
+        RunFrames(2);
+        for (const std::string& line : std::exchange(log, {}))
+            EXPECT_EQ(line.find("unusable"), std::string::npos) << line;
+        container->RemoveAll();
+        RunFrames();
+    }
+}
+
 TEST_F(JoiningTools, AFailedStrokeLeavesNeitherToolNorLine) {
     const Ref<Entity> box = PlaceFrozen(ItemsType::Box, {0, 0});
     EXPECT_FALSE(Draw(ToolsType::Rope, {0.3f, 0}, {0.42f, 0})) << "too short";
