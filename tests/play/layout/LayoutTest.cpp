@@ -121,6 +121,23 @@ private:
     }
 };
 
+TEST_F(LayoutTest, EveryPhraseFitsItsBoxInEveryLanguage) {
+    for (const char* scene : {"Sandbox", "MainMenu"}) {
+        StartSandbox(scene);
+        for (const std::string_view language : {Localization::English, Localization::Russian, Localization::Turkish}) {
+            Localization::SetCurrentLanguage(language);
+            for (const Ref<SceneObject>& object : game->Find("@Text")) {
+                const Ref<Text> text = object->GetComponent<Text>();
+                const Vec2 room = UiRect::AreaOf(*object).Size();
+                if (text->Content().empty() || room.x <= 0) continue;
+                const std::string said = object->Path() + " \"" + text->Content() + "\" in " + std::string(language);
+                EXPECT_FALSE(text->Overflows(room)) << said << " spills out of " << room.x << "x" << room.y;
+                EXPECT_GE(text->LayoutIn(room).size, SmallestShrink * text->FullSize()) << said << " is squeezed";
+            }
+        }
+    }
+}
+
 TEST_F(LayoutTest, TheTutorialFitsEveryShapeInEveryLanguage) {
     for (const char* language : {"En", "Ru", "Tr"}) {
         if (game) Preferences::DeleteAll();
