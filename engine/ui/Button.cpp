@@ -10,7 +10,8 @@ namespace {
 
 constexpr Image::Look Hovered{.scale = 1.04f};
 constexpr Image::Look Pressed{.brightness = 0.84f, .scale = 0.94f};
-constexpr Image::Look Locked{.brightness = 0.62f};
+/// Faded as well as dimmed, so that a dark button does not pass for one that works.
+constexpr Image::Look Locked{.brightness = 0.8f, .opacity = 0.5f};
 /// Of brightness and of scale, a second.
 constexpr float ChangeRate = 2;
 
@@ -41,7 +42,8 @@ void Button::OnUpdate() {
     const Image::Look goal = !Interactable() ? Locked : !_hovered ? Image::Look() : _pressed ? Pressed : Hovered;
     const Image::Look now = image->CurrentLook();
     const float step = ChangeRate * Time::RealDelta();
-    image->SetLook({MoveTowards(now.brightness, goal.brightness, 2 * step), MoveTowards(now.scale, goal.scale, step)});
+    image->SetLook({MoveTowards(now.brightness, goal.brightness, 2 * step), MoveTowards(now.scale, goal.scale, step),
+                    MoveTowards(now.opacity, goal.opacity, 2 * step)});
 }
 
 void Button::OnRelease(bool clicked) {

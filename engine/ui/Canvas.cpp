@@ -16,7 +16,7 @@ namespace {
 void Apply(Image::Look look, UiPlacement& placement) {
     placement.pose.position = placement.pose.ToWorld(placement.area.Center() * (1 - look.scale));
     placement.pose.scale *= look.scale;
-    placement.tint = placement.tint * Color{look.brightness, look.brightness, look.brightness};
+    placement.tint = placement.tint * Color{look.brightness, look.brightness, look.brightness, look.opacity};
 }
 
 }  // namespace

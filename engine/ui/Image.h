@@ -12,6 +12,7 @@ public:
     struct Look {
         float brightness = 1;
         float scale = 1;
+        float opacity = 1;
     };
 
     void Describe(Fields& fields) override;

@@ -148,6 +148,13 @@ TEST_F(UiTest, AButtonClicksOnlyWhenAPressEndsOnItWhileItIsUsable) {
     group->SetInteractable(true);
     Tap(go);
     EXPECT_EQ(clicks, 1);
+
+    // A locked button shows that it is, faded and not only darker.
+    go.GetComponent<Button>()->SetInteractable(false);
+    Tap(go);
+    RunFor(0.5f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_LT(go.GetComponent<Image>()->CurrentLook().opacity, 1);
 }
 
 TEST_F(UiTest, AWindowOpenedFromDataCoversTheScreenUntilItIsClosed) {
