@@ -174,6 +174,7 @@ TEST_F(LayoutTest, EveryScreenFitsEveryShapeInEveryLanguage) {
         Tap("*/TimeMenu/OpenButton");
         for (const char* thing : {"Default", "Katana", "AK47", "Box", "Dynamite"}) {
             Select(Spawn(thing, {0, GroundY + 1}, 1));
+            if (thing == std::string("Default")) PressAction("AutoAttack");  // which brings out its range
             CheckEveryShape(std::string(thing) + "'s menu");
             Tap("*/Toolbar/CleanAll");
         }
