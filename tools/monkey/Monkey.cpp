@@ -7,6 +7,7 @@
 #include "core/entities/Entity.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Device.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Control.h"
@@ -144,11 +145,14 @@ void Monkey::Check() {
             throw Finding("logged: " + text);
         }
     }
+    const int rock = Layers::Index("Map");
     for (const Ref<RigidBody>& body : All<RigidBody>()) {
         if (!body->IsLive() || !body->Simulated()) continue;
         const Vec2 position = body->Position();
         if (!position.IsFinite() || !body->Velocity().IsFinite()) throw Finding(body->Object().Path() + " is NaN");
-        if (SceneManager::CurrentName() == "Sandbox" && !World.Contains(position)) {
+        // A bar passes through the rock, and may lie in it.
+        const bool isHeldByRock = Layers::CollisionMask(body->Object().Layer()).Contains(rock);
+        if (SceneManager::CurrentName() == "Sandbox" && isHeldByRock && !World.Contains(position)) {
             throw Finding(
                 fmt::format("{} is outside the world at {}, {}", body->Object().Path(), position.x, position.y));
         }
