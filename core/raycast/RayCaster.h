@@ -56,8 +56,9 @@ protected:
 /// Picks through the scene's camera.
 class RayCaster final : public Tracked, public IRayCaster {
 public:
-    /// How far a pick reaches beside the point, as a share of the screen's height: 12 pixels of 1080.
-    static constexpr float Reach = 12.f / 1080;
+    /// How far a pick reaches beside the point, as a share of the screen's height: 32 pixels of 1080, so that a
+    /// fingertip finds a thin syringe or rope.
+    static constexpr float Reach = 32.f / 1080;
 
     explicit RayCaster(Ref<Camera> camera);
 

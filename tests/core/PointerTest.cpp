@@ -217,8 +217,8 @@ TEST_F(PointerTest, APickTakesWhatIsDrawnOnTopOrElseWhatIsAFewPixelsAway) {
         "Blade": {"position": [3, 0], "components": {"Entity": {}, "BoxCollider": {"size": [1, 0.04]}}}})");
     EXPECT_EQ(Picked(Middle), "Front");
     EXPECT_EQ(Picked(Middle + Vec2{55, 0}), "Back");
-    EXPECT_EQ(Picked(Middle + Vec2{300, 10}), "Blade");
-    EXPECT_EQ(Picked(Middle + Vec2{300, 20}), "nothing");
+    EXPECT_EQ(Picked(Middle + Vec2{300, 28}), "Blade");
+    EXPECT_EQ(Picked(Middle + Vec2{300, 40}), "nothing");
 }
 
 TEST_F(PointerTest, AnInterfacePickListsEveryElementButOnlyItsLayerCoversTheWorld) {
