@@ -172,9 +172,11 @@ TEST_F(LayoutTest, EveryScreenFitsEveryShapeInEveryLanguage) {
         Tap("*/TimeMenu/OpenButton");
         CheckEveryShape("time menu");
         Tap("*/TimeMenu/OpenButton");
-        for (const char* thing : {"Default", "Katana", "AK47", "Box", "Dynamite"}) {
+        // With a character's attack range and a crate's resizing frame out too.
+        for (const auto& [thing, more] :
+             {std::pair{"Default", "AutoAttack"}, {"Katana", ""}, {"AK47", ""}, {"Box", "Resize"}, {"Dynamite", ""}}) {
             Select(Spawn(thing, {0, GroundY + 1}, 1));
-            if (thing == std::string("Default")) PressAction("AutoAttack");  // which brings out its range
+            if (*more) PressAction(more);
             CheckEveryShape(std::string(thing) + "'s menu");
             Tap("*/Toolbar/CleanAll");
         }
