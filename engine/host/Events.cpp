@@ -48,6 +48,16 @@ void OnFinger(const Window& window, const SDL_TouchFingerEvent& event) {
     if (event.type == SDL_FINGERUP) InputFeed::EndTouch(finger);
 }
 
+// The pointer keeps its place in the window when the window's size changes, but its place on the screen, counted
+// from the bottom, moves; a thing held under it would be left behind until the pointer moved again.
+void FollowResize(const Window& window) {
+    if (!Input::HasPointer()) return;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    const Vec2 point = PointOf(window, x, y);
+    Device::IsMobile() ? InputFeed::MoveTouch(MouseFinger, point) : InputFeed::MoveMouse(point);
+}
+
 void OnKey(Window& window, const SDL_KeyboardEvent& event) {
     const bool down = event.state == SDL_PRESSED;
     if (down && !event.repeat && event.keysym.sym == SDLK_F11) window.SetFullscreen(!window.IsFullscreen());
@@ -89,7 +99,10 @@ bool PumpEvents(Window& window) {
                 break;
         }
     }
-    engine.SetScreenSize(window.PixelSize());
+    if (window.PixelSize() != engine.Options().screenSize) {
+        FollowResize(window);
+        engine.SetScreenSize(window.PixelSize());
+    }
     return open;
 }
 

@@ -126,6 +126,10 @@ Window::Window(const WindowOptions& options) : _output(new Output(options)) {}
 
 Window::~Window() = default;
 
+SDL_Window* Window::Handle() const {
+    return _output->Handle();
+}
+
 Vec2 Window::PixelSize() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_output->Target(), &width, &height);

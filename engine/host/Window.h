@@ -6,6 +6,8 @@
 
 #include "engine/base/Math.h"
 
+struct SDL_Window;
+
 namespace sandlark {
 
 /// There is no usable display, or drawing to it failed; the text says why.
@@ -30,6 +32,8 @@ public:
     explicit Window(const WindowOptions& options);
     ~Window();
 
+    /// For calls to SDL that the window does not wrap.
+    SDL_Window* Handle() const;
     /// Give this to `Engine::SetScreenSize` before each frame.
     Vec2 PixelSize() const;
     /// Turns a mouse position as SDL reports it into screen pixels from the bottom left.
