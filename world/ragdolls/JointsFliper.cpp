@@ -1,5 +1,7 @@
 #include "world/ragdolls/JointsFliper.h"
 
+#include <algorithm>
+
 #include "engine/physics/Joint.h"
 #include "engine/scene/Fields.h"
 #include "world/ragdolls/Balancer.h"
@@ -50,6 +52,10 @@ void JointsFliper::CloseJoints() {
         const Vec2 socket = joint->ConnectedBody()->Object().ToWorld(joint->ConnectedAnchor());
         shift(*joint->AttachedBody(), socket - joint->Object().ToWorld(joint->Anchor()));
     }
+    // A frozen limb holds the rest where it is. Lifted off it, they would sink back onto it at the next closing,
+    // and climb again, step by step into the rock above.
+    if (std::ranges::any_of(_allBodies, [](const Ref<RigidBody>& body) { return body->Type() == BodyType::Static; }))
+        return;
     const float sunk = floor - lowest();
     if (sunk <= 0) return;
     for (const Ref<RigidBody>& body : _allBodies) shift(*body, {0, sunk});

@@ -180,6 +180,26 @@ TEST_F(RagdollTest, ResizingKeepsTheJointsClosedEvenWhilePaused) {
     EXPECT_GT(Height(ragdoll, "FrontLeg/Foot"), 0);
 }
 
+// The handle is dragged over many frames, as a player does, while a frozen thigh holds the ragdoll.
+TEST_F(RagdollTest, ResizingOneWithAFrozenLimbKeepsItOnThatLimb) {
+    const Ragdoll ragdoll = Stand(Driven, 0);
+    RunFor(1);
+    Do(ragdoll, Actions::Freeze, "FrontLeg/Thigh");
+    const SceneObject& thigh = Limb(ragdoll, "FrontLeg/Thigh");
+    const float reach = Distance(Hip(ragdoll), thigh.Position());
+    Time::SetScale(0);
+    for (int frame = 1; frame <= 40; ++frame) {
+        const float scale = 1 + 2 * static_cast<float>(frame) / 40;
+        for (const Ref<SceneObject>& part : ragdoll->AllParts()) part->SetLocalScale({scale, scale});
+        RunFrames();
+        ASSERT_LT(Distance(Hip(ragdoll), thigh.Position()), scale * reach + 0.05f) << "at frame " << frame;
+    }
+    Time::SetScale(1);
+    RunFor(2);
+    EXPECT_LT(WidestJoint(ragdoll), 0.02f);
+    EXPECT_LT(Distance(Hip(ragdoll), thigh.Position()), 3 * reach + 0.05f);
+}
+
 TEST_F(RagdollTest, CleanUndoesFreezingFloatingSittingAndResizing) {
     const Ragdoll frozen = Stand(RagdollType::TitanTV, -6, false, 0.68f);
     const Ragdoll floating = Stand(Driven, 0);
