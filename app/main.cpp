@@ -46,6 +46,11 @@ void Play(Options options, bool fullscreen) {
     while (true) {
         const double delta = pacer.WaitForFrame(engine.TargetFrameRate());
         if (!PumpEvents(*window)) return;
+        // Out of sight the game stands still and costs nothing, as a phone's does in the background.
+        if (!window->IsShown()) {
+            AwaitEvent(100);
+            continue;
+        }
         engine.RunFrame(delta);
         window->Draw();
     }

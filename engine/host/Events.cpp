@@ -106,4 +106,8 @@ bool PumpEvents(Window& window) {
     return open;
 }
 
+void AwaitEvent(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 }  // namespace sandlark

@@ -142,6 +142,10 @@ Vec2 Window::ToScreen(Vec2 windowPoint) const {
     return Vec2{windowPoint.x / width, 1 - windowPoint.y / height} * PixelSize();
 }
 
+bool Window::IsShown() const {
+    return (SDL_GetWindowFlags(_output->Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
 bool Window::IsFullscreen() const {
     return (SDL_GetWindowFlags(_output->Handle()) & SDL_WINDOW_FULLSCREEN) != 0;
 }

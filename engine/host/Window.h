@@ -38,6 +38,8 @@ public:
     Vec2 PixelSize() const;
     /// Turns a mouse position as SDL reports it into screen pixels from the bottom left.
     Vec2 ToScreen(Vec2 windowPoint) const;
+    /// False while it is minimized or hidden.
+    bool IsShown() const;
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Under an X server: starts the real program, drags the world and checks that the picture moved and the exit is clean.
+# Under an X server: starts the real program, drags the world and checks that the picture moved, that a hidden window
+# costs next to nothing and draws again when shown, and that the exit is clean.
 set -euo pipefail
 program=$1
 scratch=$(mktemp -d)
@@ -34,6 +35,26 @@ grab after
 
 changed=$(differing_bytes before after)
 echo "$changed bytes of the picture changed"
+((changed > 800 * 450 / 4))
+
+# Clock ticks of the processor that the game has used, a hundred a second.
+ticks() {
+    awk '{ print $14 + $15 }' "/proc/$game/stat"
+}
+xdotool windowunmap --sync "$window"
+sleep 1
+hidden_from=$(ticks)
+sleep 3
+hidden_ticks=$(($(ticks) - hidden_from))
+echo "$hidden_ticks ticks used in 3 s while hidden"
+((hidden_ticks < 30))
+
+xdotool windowmap --sync "$window" mousemove --window "$window" 440 150 sleep 0.3 mousedown 1 sleep 0.3
+for x in 480 520 560 600 640; do xdotool mousemove --window "$window" "$x" 150 sleep 0.1; done
+xdotool mouseup 1 sleep 1
+grab shown
+changed=$(differing_bytes after shown)
+echo "$changed bytes of the picture changed after it was shown again"
 ((changed > 800 * 450 / 4))
 
 # The program takes this signal as a request to close its window.
