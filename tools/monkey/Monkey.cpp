@@ -110,6 +110,14 @@ void Monkey::ActAtPlay() {
 
 // It lingers in a window or the menu for a while, and then looks for the way back as a player would.
 void Monkey::ActAway() {
+    // The tap game earns what the shop and the roulette spend, so it is played for all it is worth, and asked for.
+    const auto tapGame = _game.Find("Hud/Roulette/TapHud");
+    if (!tapGame.empty() && tapGame.front()->IsActive() && Ui::Alpha(*tapGame.front()) > 0.5f) {
+        _journal("play the tap game");
+        for (int taps = 0; taps < 5; ++taps) Tap(AnyBody());
+        return;
+    }
+    if (Chance(0.5f) && Press("Hud/Roulette/Dialog/Card/Content/ClaimButton")) return _journal("ask for the tap game");
     if (Time::RealNow() - _lastAtPlay < _lingerAway) {
         const int roll = _random.Range(0, 100);
         if (roll < 65) return PressControl(false);
