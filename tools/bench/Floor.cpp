@@ -57,7 +57,23 @@ void CopyHinge(const b2RevoluteJoint& hinge, b2Body* a, b2Body* b) {
     a->GetWorld()->CreateJoint(&definition);
 }
 
+SolverLoad LoadOf(const b2World& world) {
+    SolverLoad load;
+    for (const b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+        ++load.contacts;
+        load.touching += contact->IsTouching();
+    }
+    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        load.awake += body->IsAwake() && body->GetType() != b2_staticBody;
+    }
+    return load;
+}
+
 }  // namespace
+
+SolverLoad GameLoad() {
+    return LoadOf(SystemOf<Simulation>().World());
+}
 
 Floor::Floor() {
     Simulation& simulation = SystemOf<Simulation>();
@@ -83,6 +99,10 @@ Floor::Floor() {
 }
 
 Floor::~Floor() = default;
+
+SolverLoad Floor::Load() const {
+    return LoadOf(*_world);
+}
 
 void Floor::Step() {
     _world->Step(Time::FixedDelta, Simulation::VelocityIterations, Simulation::PositionIterations);

@@ -90,6 +90,11 @@ void Battle(State& state) {
     state.counters["p99_ratio"] = Quantile(frames, 0.99) / floorStep;
     state.counters["fallen_floor_ratio"] = Quantile(fallenSteps, 0.5) / floorStep;
     state.counters["draw_calls"] = Quantile(drawCalls, 1);
+    const SolverLoad game = GameLoad();
+    state.counters["contacts"] = game.contacts;
+    state.counters["touching"] = game.touching;
+    state.counters["awake_bodies"] = game.awake;
+    state.counters["floor_contacts"] = floors.fresh->Load().contacts;
     state.counters["resident_MB"] = PeakMegabytes();
 }
 
