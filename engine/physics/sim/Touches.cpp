@@ -60,23 +60,36 @@ Touches::Call Touches::Arrival(const Pair& pair) {
 
 void Touches::FindOverlaps(const Simulation& simulation, const std::vector<SimShape*>& triggers) {
     for (SimShape* trigger : triggers) {
+        const std::vector<Convex>& pieces = trigger->Pieces();
+        if (pieces.empty()) continue;
         const bool isHeard = !trigger->Listeners().empty();
         const b2Body* carrier = trigger->Carrier();
-        for (const Convex& piece : trigger->Pieces()) {
-            const Rect bounds = piece.Bounds(carrier->GetTransform());
-            const b2AABB box{ToB2(bounds.min), ToB2(bounds.max)};
-            simulation.ForEachFixtureNear(bounds, trigger->LayersMet(), [&](b2Fixture& fixture) {
-                if (fixture.GetBody() == carrier || !b2TestOverlap(box, fixture.GetAABB(0))) return;
+        const b2Transform& place = carrier->GetTransform();
+        // One look into the index for the whole trigger, whose pieces lie side by side.
+        _boxes.clear();
+        b2AABB whole = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+        for (const Convex& piece : pieces) {
+            const Rect bounds = piece.Bounds(place);
+            _boxes.push_back({ToB2(bounds.min), ToB2(bounds.max)});
+            whole.Combine(_boxes.back());
+        }
+        simulation.ForEachFixtureNear(
+            {FromB2(whole.lowerBound), FromB2(whole.upperBound)}, trigger->LayersMet(), [&](b2Fixture& fixture) {
+                if (fixture.GetBody() == carrier || !b2TestOverlap(whole, fixture.GetAABB(0))) return;
                 SimShape& other = SimShape::Of(fixture);
                 // Two triggers find each other: once is enough.
                 if (fixture.IsSensor() && other.Serial() < trigger->Serial()) return;
                 if (!trigger->Meets(other) || (!isHeard && other.Listeners().empty())) return;
-                const b2Transform& place = fixture.GetBody()->GetTransform();
-                if (Gap(piece.Proxy(), carrier->GetTransform(), ProxyOf(fixture), place).distance == 0) {
-                    _found.push_back(Pair::Of(*trigger, other));
+                const b2Transform& otherPlace = fixture.GetBody()->GetTransform();
+                const b2DistanceProxy otherProxy = ProxyOf(fixture);
+                for (size_t index = 0; index < pieces.size(); ++index) {
+                    if (!b2TestOverlap(_boxes[index], fixture.GetAABB(0))) continue;
+                    if (Gap(pieces[index].Proxy(), place, otherProxy, otherPlace).distance == 0) {
+                        _found.push_back(Pair::Of(*trigger, other));
+                        return;
+                    }
                 }
             });
-        }
     }
     std::ranges::sort(_found, {}, &Pair::key);
     Compare(_overlaps, Kind::TriggerExit, [&](const Pair& pair, bool isNew) {

@@ -54,6 +54,8 @@ private:
     std::vector<Pair> _contacts;
     std::vector<Pair> _overlaps;
     std::vector<Pair> _found;
+    /// Of the pieces of the trigger being looked at.
+    std::vector<b2AABB> _boxes;
     std::vector<Call> _calls;
 };
 
