@@ -3,7 +3,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 game_packages=(g++ cmake ninja-build pkg-config ccache mold libbox2d-dev libsdl2-dev libsdl2-image-dev
-    libsdl2-ttf-dev libwebp-dev nlohmann-json3-dev libfmt-dev fonts-manrope
+    libsdl2-ttf-dev libx11-dev libwebp-dev nlohmann-json3-dev libfmt-dev fonts-manrope
     libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps)
 

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/art/Picture.h"
+#include "engine/host/WindowManager.h"
 #include "engine/render/Renderer.h"
 
 namespace sandlark {
@@ -60,16 +62,27 @@ public:
 class Window::Output final : public TextureStore {
 public:
     explicit Output(const WindowOptions& options) : _video(options.offscreen) {
-        Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.width, options.height, flags | SDL_WINDOW_OPENGL));
         Check(_window != nullptr, "the display cannot open an OpenGL window");
         _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED));
         Check(_renderer != nullptr, "the display cannot draw with OpenGL");
+        _canFillScreen = CanFillScreen(Handle());
     }
 
     SDL_Window* Handle() const { return _window.get(); }
+
+    bool IsFullscreen() const { return _windowed || (SDL_GetWindowFlags(Handle()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+    void SetFullscreen(bool fullscreen) {
+        if (_canFillScreen) {
+            SDL_SetWindowFullscreen(Handle(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        } else if (fullscreen != _windowed.has_value()) {
+            PlaceByHand(fullscreen);
+        }
+    }
+
     SDL_Renderer* Target() const { return _renderer.get(); }
 
     void Render(DrawQuality quality) {
@@ -115,14 +128,35 @@ private:
 
     void Release(int texture) override { _textures.erase(texture); }
 
+    // Where nothing makes the window fill the screen, it covers its display itself; it has no frame to hide.
+    void PlaceByHand(bool fill) {
+        SDL_Rect place;
+        if (fill) {
+            SDL_Rect& windowed = _windowed.emplace();
+            SDL_GetWindowPosition(Handle(), &windowed.x, &windowed.y);
+            SDL_GetWindowSize(Handle(), &windowed.w, &windowed.h);
+            SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(Handle()), &place);
+            SDL_RaiseWindow(Handle());
+        } else {
+            place = *std::exchange(_windowed, std::nullopt);
+        }
+        SDL_SetWindowPosition(Handle(), place.x, place.y);
+        SDL_SetWindowSize(Handle(), place.w, place.h);
+    }
+
     Video _video;
     Owned<SDL_Window> _window;
     Owned<SDL_Renderer> _renderer;
     std::map<int, Owned<SDL_Texture>> _textures;
     bool _isNew = true;
+    bool _canFillScreen = true;
+    /// Where the window was before it was placed over the whole display by hand, for as long as it is.
+    std::optional<SDL_Rect> _windowed;
 };
 
-Window::Window(const WindowOptions& options) : _output(new Output(options)) {}
+Window::Window(const WindowOptions& options) : _output(new Output(options)) {
+    if (options.fullscreen) SetFullscreen(true);
+}
 
 Window::~Window() = default;
 
@@ -147,11 +181,11 @@ bool Window::IsShown() const {
 }
 
 bool Window::IsFullscreen() const {
-    return (SDL_GetWindowFlags(_output->Handle()) & SDL_WINDOW_FULLSCREEN) != 0;
+    return _output->IsFullscreen();
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(_output->Handle(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _output->SetFullscreen(fullscreen);
 }
 
 void Window::Draw() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Under an X server: starts the real program, drags the world and checks that the picture moved, that a hidden window
-# costs next to nothing and draws again when shown, and that the exit is clean.
+# Under an X server with no window manager: starts the real program, drags the world and checks that the picture
+# moved, that a hidden window costs next to nothing and draws again when shown, that F11 fills the screen and gives
+# the window back, and that the exit is clean.
 set -euo pipefail
 program=$1
 scratch=$(mktemp -d)
@@ -56,6 +57,20 @@ grab shown
 changed=$(differing_bytes after shown)
 echo "$changed bytes of the picture changed after it was shown again"
 ((changed > 800 * 450 / 4))
+
+# Waits a while for the window to be of that size.
+sized() {
+    for _ in $(seq 50); do
+        xdotool getwindowgeometry "$window" | grep -q "Geometry: $1\$" && return
+        sleep 0.1
+    done
+    xdotool getwindowgeometry "$window"
+    return 1
+}
+xdotool windowfocus --sync "$window" mousemove --window "$window" 400 200 key F11
+sized 1024x768
+xdotool key F11
+sized 800x450
 
 # The program takes this signal as a request to close its window.
 kill -TERM "$game"
