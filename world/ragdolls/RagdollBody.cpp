@@ -46,10 +46,13 @@ void RagdollBody::OnFixedUpdate() {
 }
 
 void RagdollBody::OnLateUpdate() {
-    // Resizing scales each limb where it is, even while the game is paused.
+    // Resizing scales each limb where it is, even while the game is paused, so the ragdoll may now reach into the
+    // rock, where nothing would push it out while time stands still.
     if (!_hasConstructed) return;
     const Vec2 scale = _allParts.front()->LocalScale();
-    if (std::exchange(_limbScale, scale) != scale) _jointsFliper.CloseJoints();
+    if (std::exchange(_limbScale, scale) == scale) return;
+    _jointsFliper.CloseJoints();
+    Enclosure::MoveInside(Object());
 }
 
 void ToiletRagdollPresenter::Construct(Ref<core::ISoundMaster> sound, bool isFliped) {

@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "tests/world/ragdolls/RagdollTest.h"
 #include "world/active_ragdoll/SkeletonPoser.h"
@@ -178,6 +179,29 @@ TEST_F(RagdollTest, ResizingKeepsTheJointsClosedEvenWhilePaused) {
     RunFrames();
     EXPECT_LT(WidestJoint(ragdoll), 0.01f);
     EXPECT_GT(Height(ragdoll, "FrontLeg/Foot"), 0);
+}
+
+TEST_F(RagdollTest, OneResizedAgainstTheCeilingOrTheGroundWhilePausedIsMovedOutOfTheRock) {
+    for (const float y : {9.5f, GroundY + 0.8f}) {
+        SCOPED_TRACE(y);
+        const Ragdoll ragdoll = Place(Driven, {0, y}).As<RagdollPresenter>();
+        RunFor(0.5f);
+        Do(ragdoll, Actions::Freeze);
+        Time::SetScale(0);
+        for (int frame = 1; frame <= 20; ++frame) {
+            const float scale = 1 + 2 * static_cast<float>(frame) / 20;
+            for (const Ref<SceneObject>& part : ragdoll->AllParts()) part->SetLocalScale({scale, scale});
+            RunFrames();
+        }
+        for (const Ref<Collider>& collider : ragdoll->Object().GetComponentsInChildren<Collider>()) {
+            if (collider->IsTrigger() || !collider->IsLive()) continue;
+            EXPECT_LT(collider->Bounds().max.y, 11.01f) << collider->Object().Path();
+            EXPECT_GT(collider->Bounds().min.y, GroundY - 0.01f) << collider->Object().Path();
+        }
+        Time::SetScale(1);
+        container->RemoveAll();
+        RunFrames();
+    }
 }
 
 // The handle is dragged over many frames, as a player does, while a frozen thigh holds the ragdoll.
