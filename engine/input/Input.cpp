@@ -51,7 +51,7 @@ class InputSystem final : public System {
 public:
     void BeginFrame() override {
         ForgetLastFrame();
-        if (std::exchange(_hadFocus, Device::HasFocus()) && !_hadFocus) queue.push_back({RawEvent::FocusLoss});
+        if (std::exchange(_focusLosses, Device::FocusLosses()) != _focusLosses) queue.push_back({RawEvent::FocusLoss});
         auto next = queue.begin();
         while (next != queue.end() && Apply(*next)) ++next;
         queue.erase(queue.begin(), next);
@@ -181,7 +181,7 @@ private:
     /// The finger that counts as the mouse.
     std::optional<int> _leadFinger;
     bool _dragged = false;
-    bool _hadFocus = Device::HasFocus();
+    int _focusLosses = Device::FocusLosses();
 };
 
 InputSystem& State() {

@@ -13,6 +13,8 @@ struct Device {
     /// Whether it is played by touch.
     static bool IsMobile();
     static bool HasFocus();
+    /// How often the focus has been lost, also where it came back before the next frame.
+    static int FocusLosses();
     static const std::string& DataDirectory();
     /// Frames a second; never more than 60.
     static void SetTargetFrameRate(int rate);

@@ -73,7 +73,9 @@ void Engine::RunFrame(double realDelta) {
 
 void Engine::SetFocus(bool hasFocus) {
     MakeCurrent();
-    if (std::exchange(_hasFocus, hasFocus) != hasFocus) _scene->AnnounceFocus(hasFocus);
+    if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+    if (!hasFocus) ++_focusLosses;
+    _scene->AnnounceFocus(hasFocus);
 }
 
 // A scene that only passes on to another, as the boot scene does, is never drawn.

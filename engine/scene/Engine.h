@@ -82,6 +82,7 @@ private:
     Clocks _clocks;
     int _targetFrameRate = MaxFrameRate;
     bool _hasFocus = true;
+    int _focusLosses = 0;
     std::string _pendingScene;
     /// The first `AssetError` that game code ran into.
     std::string _assetFailure;

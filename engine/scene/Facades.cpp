@@ -76,6 +76,9 @@ bool Device::IsMobile() {
 bool Device::HasFocus() {
     return Engine::Current()._hasFocus;
 }
+int Device::FocusLosses() {
+    return Engine::Current()._focusLosses;
+}
 const std::string& Device::DataDirectory() {
     return Engine::Current()._options.dataDirectory;
 }

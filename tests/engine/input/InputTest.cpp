@@ -73,6 +73,14 @@ TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
     EXPECT_EQ(Watch(1), "down@10 ");
     engine->SetFocus(false);
     EXPECT_EQ(Watch(2), "up!@10 @10 ");
+
+    // As when the window was minimized and shown again while no frames ran.
+    engine->SetFocus(true);
+    InputFeed::SetMouseButton(MouseButton::Left, true);
+    EXPECT_EQ(Watch(1), "down@10 ");
+    engine->SetFocus(false);
+    engine->SetFocus(true);
+    EXPECT_EQ(Watch(1), "up!@10 ");
 }
 
 }  // namespace
