@@ -57,8 +57,9 @@ void BarPresenter::Join(const ToolSpan& span) {
 }
 
 // A body that is resized or flipped takes the bar's end along. The bar is fitted anew, or its joints would fight.
-// So is a rod that they have flung away all the same.
-void BarPresenter::OnLateUpdate() {
+// So is a rod that they have flung away all the same. It is fitted before each step too: a step on joints torn open
+// by a flip would drag the body across the canyon, even into the ground.
+void BarPresenter::FollowHeldBodies() {
     const Ref<RigidBody> first = _firstJoint->ConnectedBody();
     const Ref<RigidBody> second = _secondJoint->ConnectedBody();
     if (!first || !second || Object().IsDoomed()) return;

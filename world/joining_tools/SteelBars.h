@@ -24,7 +24,9 @@ protected:
     Ref<SceneObject> _secondPointTransform;
 
 private:
-    void OnLateUpdate() override;
+    void OnFixedUpdate() override { FollowHeldBodies(); }
+    void OnLateUpdate() override { FollowHeldBodies(); }
+    void FollowHeldBodies();
 
     Ref<Joint> _firstJoint;
     Ref<Joint> _secondJoint;

@@ -137,6 +137,29 @@ TEST_F(JoiningTools, AWhippedRopeStaysInOnePieceAndComesToRest) {
     EXPECT_TRUE(pieces.front()->RopeRigidbody()->IsSleeping());
 }
 
+// Mirrored, a body takes its ends of the joints to its other side, away from the anchors, until the bars are refitted.
+TEST_F(JoiningTools, AThingHeldByAnchoredBarsFlipsWhereItIs) {
+    for (const ToolsType type : {ToolsType::SteelBar, ToolsType::ToughSteelBar, ToolsType::FreeSteelBar}) {
+        SCOPED_TRACE(NameOf(type));
+        const Ref<Entity> gun = PlaceFrozen(ItemsType::BigMachineGun, {0, GroundY + 0.4f});
+        Draw(type, {-0.6f, GroundY + 0.35f}, {-2, 0});
+        Draw(type, {0.5f, GroundY + 0.3f}, {1.5f, 1.5f});
+        Act(gun, Actions::Freeze);
+        RunFor(1);
+        const Vec2 place = gun->Object().Position();
+        for (int flip = 0; flip < 4; ++flip) {
+            Act(gun, Actions::Flip);
+            for (int frame = 0; frame < 30; ++frame) {
+                RunFrames();
+                ASSERT_GT(gun->Object().Position().y, GroundY) << "flip " << flip << ", frame " << frame;
+            }
+        }
+        EXPECT_TRUE(Near(gun->Object().Position(), place, 0.3f));
+        container->RemoveAll();
+        RunFrames();
+    }
+}
+
 TEST_F(JoiningTools, OfTheAnchoredBarsOnlyTheToughOneKeepsItsBodyFromSwinging) {
     for (const ToolsType type : {ToolsType::SteelBar, ToolsType::ToughSteelBar, ToolsType::FreeSteelBar}) {
         SCOPED_TRACE(NameOf(type));
