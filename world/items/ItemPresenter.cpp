@@ -1,5 +1,7 @@
 #include "world/items/ItemPresenter.h"
 
+#include <utility>
+
 #include "engine/physics/Collider.h"
 #include "engine/scene/Fields.h"
 #include "world/items/DragItem.h"
@@ -36,7 +38,14 @@ void ItemPresenter::Construct(Ref<ISoundMaster> sound, bool isFliped) {
     } else {
         Enclosure::MoveInside(Object());
     }
+    _scale = Object().LocalScale();
     _hasConstructed = true;
+}
+
+void ItemPresenter::OnLateUpdate() {
+    if (!_hasConstructed || std::exchange(_scale, Object().LocalScale()) == _scale) return;
+    // Grown against the ground or the ceiling, it would reach into the rock, and its shards would be born there.
+    Enclosure::MoveInside(Object());
 }
 
 std::unique_ptr<ItemsActionHandler> ItemPresenter::MakeActionHandler(ItemsActionHandler::Subject subject) {

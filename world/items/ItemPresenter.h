@@ -6,6 +6,7 @@
 #include "core/entities/ContentTypes.h"
 #include "core/entities/Entity.h"
 #include "core/sound/SoundType.h"
+#include "engine/base/Math.h"
 #include "world/items/ItemFlipper.h"
 #include "world/items/ItemsActionHandler.h"
 #include "world/items/ItemsGravityChanger.h"
@@ -65,12 +66,15 @@ protected:
 private:
     /// What every kind needs before its own set-up.
     void Construct();
+    /// Resizing scales it about its middle, even while the game is paused.
+    void OnLateUpdate() override;
 
     core::ItemsType _type = core::ItemsType::Default;
     core::ActionStatesList _actionStatesList;
     ItemFlipper _flipper;
     std::optional<ItemsGravityChanger> _gravityChanger;
     std::unique_ptr<ItemsActionHandler> _actionHandler;
+    Vec2 _scale;
 };
 
 }  // namespace sandlark::world

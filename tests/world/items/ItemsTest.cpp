@@ -5,6 +5,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Time.h"
 #include "tests/support/WorldTest.h"
 #include "world/items/ItemPresenter.h"
 #include "world/items/structures/Part.h"
@@ -167,6 +168,30 @@ TEST_F(Items, AStructureCracksThenShattersOnceAndTakesItsShardsAlong) {
     container->RemoveLast();
     RunFrames();
     EXPECT_EQ(Physics::BodyCount(), 0);
+}
+
+// Frozen high in the canyon and grown while paused, it would reach into the rock, and so would its shards.
+TEST_F(Items, OneResizedAgainstTheCeilingOrTheGroundIsMovedOutOfTheRock) {
+    for (const ItemsType type : {ItemsType::Tree4, ItemsType::Box}) {
+        for (const float y : {9.f, GroundY + 0.5f}) {
+            SCOPED_TRACE(testing::Message() << NameOf(type) << " at " << y);
+            const Ref<Entity> item = Place(type, {0, y});
+            Act(item, Actions::Freeze);
+            Time::SetScale(0);
+            for (int frame = 1; frame <= 20; ++frame) {
+                const float scale = 1 + 2 * static_cast<float>(frame) / 20;
+                item->Object().SetLocalScale({scale, scale});
+                RunFrames();
+            }
+            for (const Ref<Collider>& collider : item->Object().GetComponentsInChildren<Collider>()) {
+                if (collider->IsTrigger() || !collider->IsLive()) continue;
+                EXPECT_LT(collider->Bounds().max.y, 11.01f);
+                EXPECT_GT(collider->Bounds().min.y, GroundY - 0.01f);
+            }
+            Time::SetScale(1);
+            Clear();
+        }
+    }
 }
 
 TEST_F(Items, WhatAThrowBreaksDependsOnTheSubstance) {
