@@ -163,7 +163,10 @@ TEST_F(Items, AStructureCracksThenShattersOnceAndTakesItsShardsAlong) {
     const auto shards = box->Object().GetComponentsInChildren<Part>();
     EXPECT_THAT(shards.size(), testing::AllOf(testing::Ge(6u), testing::Le(9u)));
     for (const Ref<Part>& shard : shards) {
-        EXPECT_NEAR(shard->Object().GetComponent<Collider>()->Bounds().min.y, GroundY, 0.05f);
+        const Rect bounds = shard->Object().GetComponent<Collider>()->Bounds();
+        EXPECT_NEAR(bounds.min.y, GroundY, 0.05f);
+        // Where the game finds a shard is where it lies.
+        EXPECT_TRUE(bounds.Contains(shard->Object().Position()));
     }
     container->RemoveLast();
     RunFrames();

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Random.h"
+#include "engine/scene/SceneObject.h"
 
 namespace sandlark::world {
 namespace {
@@ -22,6 +23,12 @@ void Part::CutFrom(const SpriteRenderer& whole, std::vector<Vec2> cell, std::vec
     _spriteRenderer->SetColor(whole.GetColor());
     _spriteRenderer->SetOrder(whole.Order());
     _spriteRenderer->SetClip(std::move(cell));
+    // The shard stands at the middle of its piece, where a player sees it, and its picture stays where it was cut.
+    Vec2 middle;
+    for (const Vec2 point : shape) middle += point / static_cast<float>(shape.size());
+    for (Vec2& point : shape) point -= middle;
+    Object().SetLocalPosition(Object().LocalPosition() + middle);
+    _spriteRenderer->Object().SetLocalPosition(-middle);
     _collider->SetPaths({std::move(shape)});
 }
 
