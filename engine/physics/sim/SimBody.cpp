@@ -39,11 +39,12 @@ void SimBody::InvalidateMass() {
     if (_body && !std::exchange(_massIsStale, true)) _simulation->staleMasses.emplace_back(this);
 }
 
-// When a body above is moved by the step, a dynamic one stays where it is and any other goes along.
+// When a body above is moved by the step, a kinematic one goes along and any other stays where it is. A static body
+// that went along could never hold what it is jointed to: a frozen gun would sink with the hand that grips it.
 void SimBody::PoseChanged() {
     if (!_body || !_simulation->placing) return Invalidate();
     if (_simulation->placing == this) return;
-    if (_owner._type == BodyType::Dynamic) {
+    if (_owner._type != BodyType::Kinematic) {
         _mustPlace = true;
     } else {
         Invalidate();

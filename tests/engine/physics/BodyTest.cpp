@@ -40,19 +40,22 @@ TEST_F(PhysicsTest, ImpulsesActAtOnceAndForcesForOneStep) {
     EXPECT_TRUE(Near(Instantiate(body)->Velocity(), {2, 1}));
 }
 
-TEST_F(PhysicsTest, NestedKinematicBodiesGoAlongAndDynamicOnesStay) {
+TEST_F(PhysicsTest, NestedKinematicBodiesGoAlongAndDynamicAndStaticOnesStay) {
     Physics::SetGravity({});
     const Ref<RigidBody> loose = AddBody("Loose", {0, 5});
     const Ref<RigidBody> hip = AddBody("Hip", {});
     const Ref<RigidBody> bone = AddBody("Bone", {0, -3}, {1, 1}, hip->Object());
+    const Ref<RigidBody> pin = AddBody("Pin", {0, 3}, {1, 1}, hip->Object());
     loose->Object().SetParent(hip->Object());
     bone->SetKinematic(true);
+    pin->SetType(BodyType::Static);
     RunFor(1);
     hip->SetVelocity({5, 0});
     Step(50);
     EXPECT_TRUE(Near(bone->Position(), {5, -3}));
     EXPECT_THAT(Physics::OverlapPoint({5.45f, -3}), testing::SizeIs(1));
     EXPECT_TRUE(Near(loose->Position(), {0, 5}));
+    EXPECT_TRUE(Near(pin->Position(), {0, 3}));
 }
 
 TEST_F(PhysicsTest, ASleeperWakesWhenItsSupportChanges) {

@@ -201,5 +201,19 @@ TEST_F(GunfightTest, ATurretHoldsItsFireAtWhoeverIsBehindIt) {
     EXPECT_FALSE(AwaitShot(3));
 }
 
+TEST_F(GunfightTest, AGunFrozenInTheHandStaysPutAndHoldsTheHandAboveTheFloor) {
+    const Ref<Entity> gunman = Stand(0, false, RagdollType::Grandpa);
+    const Ref<Firearm> gun = Arm(gunman, Swg2);
+    RunFor(0.7f);
+    Act(gun, Actions::Freeze);
+    const Vec2 frozenAt = gun->Object().Position();
+    // The ragdoll's weight on the hand must not drag the gun, and the hand with it, down through the floor.
+    RunFor(75);
+    const SceneObject& hand = Limb(gunman, "FrontArm/Hand");
+    EXPECT_TRUE(Near(gun->Object().Position(), frozenAt, 0.01f));
+    EXPECT_TRUE(Near(hand.Position(), frozenAt, 0.05f));
+    EXPECT_GT(hand.Position().y, GroundY);
+}
+
 }  // namespace
 }  // namespace sandlark::world
