@@ -52,6 +52,9 @@ void BarPresenter::Join(const ToolSpan& span) {
     Pin(*_firstJoint, span.firstBody, span.start);
     Pin(*_secondJoint, span.IsEmpty() ? _emptyObject->Rigidbody() : span.secondBody, span.end);
     _isAnchored = span.IsEmpty();
+    // Between two bodies the bar closes a loop with the weld that holds them: a rigid end would fight that weld's
+    // spring until their pulls ran away.
+    if (const auto weld = _firstJoint.As<FixedJoint>()) weld->SetFrequency(_isAnchored ? 0 : WeldFrequency);
     _firstScale = HeldScale(*_firstJoint);
     _secondScale = HeldScale(*_secondJoint);
 }

@@ -286,6 +286,29 @@ TEST_F(JoiningTools, ALimbHeldFarFromItsAnchorByAToughBarStaysCalmWhenTheRagdoll
     EXPECT_TRUE(Near(Limb(ragdoll, "FrontArm/Forearm").Position(), forearm, 0.05f));
 }
 
+TEST_F(JoiningTools, AToughBarFromALightThingToAHeadStaysCalmWhenTheRagdollIsSwungAbout) {
+    const Ref<Entity> ragdoll = Stand(4, false, RagdollType::Strumbo);
+    const Ref<Entity> syringe = Place(ItemsType::HealSyringe, {-3, -3.3f});
+    RunFor(1);
+    ASSERT_TRUE(Draw(ToolsType::ToughSteelBar, syringe->Object().Position(), Limb(ragdoll, "Head").Position()));
+    RunFor(1);
+    Press(Limb(ragdoll, "FrontArm/UpperArm").Position());
+    for (const Vec2 point : {Vec2{-3, 4}, Vec2{6, 6}, Vec2{-6, 2}, Vec2{5, 7}, Vec2{-4, 5}, Vec2{3, 3}})
+        MoveTo(point, 0.3f);
+
+    float fastest = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame == 100) Release();
+        RunFrames();
+        for (const Ref<RigidBody>& body : SceneManager::Root().GetComponentsInChildren<RigidBody>()) {
+            if (!body->IsLive()) continue;
+            ASSERT_TRUE(body->Position().IsFinite()) << body->Object().Path() << " at frame " << frame;
+            if (frame >= 200) fastest = std::max(fastest, body->Velocity().Length());
+        }
+    }
+    EXPECT_LT(fastest, 20);
+}
+
 TEST_F(JoiningTools, ABarWhoseEndsHaveMetIsFittedAnewWithoutLosingItsShape) {
     for (const ToolsType type : {ToolsType::SteelBar, ToolsType::ToughSteelBar, ToolsType::FreeSteelBar}) {
         SCOPED_TRACE(NameOf(type));
