@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,8 +15,6 @@ protected:
     /// What the driver wrote, one channel, full scale being 1.
     std::vector<float> Heard() {
         Quit();
-        std::filesystem::copy_file(options.recording, "/tmp/sounds/play.wav",
-                                   std::filesystem::copy_options::overwrite_existing);
         std::stringstream bytes;
         bytes << std::ifstream(options.recording, std::ios::binary).rdbuf();
         const std::string wav = bytes.str();
