@@ -29,9 +29,14 @@ done
 sleep 2
 grab before
 
-xdotool mousemove --window "$window" 620 150 sleep 0.3 mousedown 1 sleep 0.3
-for x in 590 560 530 500 470 440; do xdotool mousemove --window "$window" "$x" 150 sleep 0.1; done
-xdotool mouseup 1 sleep 1
+# Drags the background along y 150 through the given x, from the first to the last.
+drag() {
+    xdotool mousemove --window "$window" "$1" 150 sleep 0.3 mousedown 1 sleep 0.3
+    for x in "${@:2}"; do xdotool mousemove --window "$window" "$x" 150 sleep 0.1; done
+    xdotool mouseup 1 sleep 1
+}
+
+drag 620 590 560 530 500 470 440
 grab after
 
 changed=$(differing_bytes before after)
@@ -50,9 +55,8 @@ hidden_ticks=$(($(ticks) - hidden_from))
 echo "$hidden_ticks ticks used in 3 s while hidden"
 ((hidden_ticks < 30))
 
-xdotool windowmap --sync "$window" mousemove --window "$window" 440 150 sleep 0.3 mousedown 1 sleep 0.3
-for x in 480 520 560 600 640; do xdotool mousemove --window "$window" "$x" 150 sleep 0.1; done
-xdotool mouseup 1 sleep 1
+xdotool windowmap --sync "$window"
+drag 440 480 520 560 600 640
 grab shown
 changed=$(differing_bytes after shown)
 echo "$changed bytes of the picture changed after it was shown again"
