@@ -62,7 +62,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<StepClearer>();
     types.Add<HipHandler>();
     types.Add<HingeHandler>();
-    types.Add<NewRagdoll::RagdollPart>("NewRagdollPart");
+    types.Add<NewRagdoll::RagdollPart>();
     types.Add<Hooker>();
     types.Add<DragItem>();
     types.Add<Hook>();

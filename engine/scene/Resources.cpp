@@ -15,8 +15,9 @@ ResourceCache& Cache() {
 std::shared_ptr<DataAsset> ReadAsset(const Value& data, DataAssetFactory create) {
     Value::Members members = data.AsObject();
     if (const Value* type = data.Find("type")) {
-        create = Engine::Current().Options().types.FindAsset(type->AsText());
-        if (!create) type->Fail("unknown type of data asset");
+        const TypeRegistry& types = Engine::Current().Options().types;
+        create = types.FindAsset(type->AsText());
+        if (!create) type->Fail(types.WhyNot(type->AsText()) + " of data asset");
         std::erase_if(members, [](const Value::Member& member) { return member.key == "type"; });
     }
     std::shared_ptr<DataAsset> asset = create();

@@ -74,8 +74,10 @@ std::unique_ptr<SceneObject> TreeBuilder::Build(const Value& blueprint, const st
 
 void TreeBuilder::AddComponent(SceneObject& object, const std::string& key, const Value& data) {
     if (data.IsNull()) return;
-    const ComponentType* type = Engine::Current().Options().types.FindComponent(key.substr(0, key.find('#')));
-    if (!type) data.Fail("unknown type of component");
+    const TypeRegistry& types = Engine::Current().Options().types;
+    const std::string name = key.substr(0, key.find('#'));
+    const ComponentType* type = types.FindComponent(name);
+    if (!type) data.Fail(types.WhyNot(name) + " of component");
     Component& component = object.Attach(*type);
     component._key = key;
     _unread.emplace_back(&component, data);

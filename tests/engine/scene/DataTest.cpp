@@ -5,6 +5,18 @@
 #include "tests/support/EngineTest.h"
 
 namespace sandlark {
+
+// Two modules with a class of one name.
+namespace garden {
+struct Spade : Component {
+    void Describe(Fields& fields) override { FIELDS(depth); }
+    float depth = 0;
+};
+}  // namespace garden
+namespace shed {
+struct Spade : Component {};
+}  // namespace shed
+
 namespace {
 
 using testing::HasSubstr;
@@ -42,7 +54,12 @@ struct Thing : Component {
 
 class DataTest : public EngineTest {
 protected:
-    DataTest() : EngineTest([](TypeRegistry& types) { types.Add<Thing>(); }) {
+    DataTest()
+        : EngineTest([](TypeRegistry& types) {
+              types.Add<Thing>();
+              types.Add<garden::Spade>();
+              types.Add<shed::Spade>();
+          }) {
         WriteAsset("templates/Test/Base.json", R"({
             "$mass": null, "$label": "items/${name}",
             "components": {"Thing": {"mass": "$mass", "kind": "$name", "other": "Tip", "others": "**",
@@ -89,6 +106,19 @@ TEST_F(DataTest, ACloneRefersIntoItselfAndSharesWhatLiesOutside) {
     EXPECT_EQ(copy->grip.holder, original->grip.holder);
     EXPECT_EQ(copy->config, Resources::LoadAsset<Config>("Test#fast"));
     EXPECT_EQ(copy->config->Speed, 9);
+}
+
+TEST_F(DataTest, ClassesOfOneNameAreToldApartByTheirModule) {
+    WriteAsset("templates/Test/Tools.json", R"({"components": {
+        "garden.Spade": {"depth": 2}, "shed.Spade": {}, "Thing": {}}})");
+    const Ref<SceneObject> tools = Resources::LoadTemplate("Test/Tools");
+    EXPECT_EQ(tools->GetComponent<garden::Spade>()->depth, 2);
+    EXPECT_TRUE(tools->GetComponent<shed::Spade>());
+    EXPECT_TRUE(tools->GetComponent<Thing>());
+
+    WriteAsset("templates/Test/Bad.json", R"({"components": {"Spade": {}}})");
+    EXPECT_THAT(ErrorOf<AssetError>([] { Resources::LoadTemplate("Test/Bad"); }),
+                HasSubstr("/components/Spade: more than one module has a Spade: name one of garden.Spade, shed.Spade"));
 }
 
 TEST_F(DataTest, AMistakeIsReportedWithItsFileAndPlace) {
