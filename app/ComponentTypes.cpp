@@ -7,6 +7,7 @@
 #include "engine/physics/Types.h"
 #include "engine/render/Types.h"
 #include "engine/ui/Types.h"
+#include "event_modes/Types.h"
 #include "menu_rewards/Types.h"
 #include "sandbox_screen/Types.h"
 #include "world/Types.h"
@@ -24,6 +25,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     world::RegisterTypes(types);
     sandbox_screen::RegisterTypes(types);
     menu_rewards::RegisterTypes(types);
+    event_modes::RegisterTypes(types);
 }
 
 }  // namespace sandlark::app

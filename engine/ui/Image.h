@@ -21,6 +21,7 @@ public:
     void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
     /// The share of it that is drawn, 0 to 1.
     float FillAmount() const { return _fillAmount; }
+    void SetFillFrom(FillFrom from) { _fillFrom = from; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
     Look CurrentLook() const { return _look; }

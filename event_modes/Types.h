@@ -1,0 +1,12 @@
+#pragma once
+
+namespace sandlark {
+class TypeRegistry;
+}
+
+namespace sandlark::event_modes {
+
+/// Makes the event modes' components known to data files.
+void RegisterTypes(TypeRegistry& types);
+
+}  // namespace sandlark::event_modes

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "core/bootstrap/CompositeRoot.h"
+#include "core/scenes/Scenes.h"
+#include "event_modes/level_flow/LevelComplete.h"
+#include "event_modes/level_flow/LevelCompleteActions.h"
+
+namespace sandlark {
+class Camera;
+}
+
+namespace sandlark::core {
+struct EventLevelData;
+class ISoundMaster;
+}  // namespace sandlark::core
+
+namespace sandlark::menu_rewards {
+class MiniGameAdsPresenter;
+}
+
+namespace sandlark::event_modes {
+
+class EventHUDPresenter;
+class EventLevel;
+struct EventLevelConfiguration;
+
+/// The root of an event mode's scene: it picks the level from the mode's record, joins its win and fail, builds the
+/// HUD and reports the start. A mode says which record and analytics text are its own.
+class CompositeRootEvent : public core::CompositeRoot {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    void InitializeInfrastructure() override;
+    virtual void UpdateCurrentMaxLevelValue();
+    /// Null when the mode's record has none.
+    virtual core::EventLevelData* GetEventLevelData() = 0;
+    /// Starts the mode's record over from the default maximum, and saves.
+    virtual void UpdateEventLeveData() = 0;
+    virtual void UpdateAnalyticsString() = 0;
+    virtual void ConstructLevel(Ref<EventLevel> level, Ref<ILevelCompleteCondition> winCondition,
+                                Ref<ILevelCompleteCondition> failCondition);
+    virtual void SetLevelWon();
+    virtual void SetLevelFailed();
+    /// The revive.
+    virtual void ContinueWithReward();
+
+    void CreateLevel(Ref<ILevelCompleteCondition> winCondition, Ref<ILevelCompleteCondition> failCondition);
+    std::string LevelText() const;
+
+    Ref<menu_rewards::MiniGameAdsPresenter> _adsPresenterComponent;
+    core::Scenes _scene = core::Scenes::None;
+    core::GameMode _gameMode = core::GameMode::Not_installed;
+    std::shared_ptr<EventLevelConfiguration> _eventLevelConfiguration;
+    Ref<Component> _soundComponent;
+    Ref<Camera> MainCamera;
+    Ref<EventHUDPresenter> HUD;
+
+    std::optional<core::SceneLoader> _sceneLoader;
+    std::string RewardedAnalyticsString;
+    core::EventLevelData* EventLevelData = nullptr;
+    std::optional<LevelCompleteActions> _levelCompleteActions;
+    LevelCompleteCondition WinCondition;
+    LevelCompleteCondition FailCondition;
+    std::optional<event_modes::LevelCompleteSystem> LevelCompleteSystem;
+    int CurrentMaxLevelValue = 0;
+    Ref<core::ISoundMaster> _soundMaster;
+};
+
+}  // namespace sandlark::event_modes

@@ -1,0 +1,92 @@
+#include "event_modes/level_flow/EventHUDPresenter.h"
+
+#include "core/save/ProgressService.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Log.h"
+#include "engine/ui/Canvas.h"
+#include "sandbox_screen/ads/Ads.h"
+#include "sandbox_screen/windows/Achievement.h"
+#include "sandbox_screen/windows/LeaderboardHandler.h"
+#include "sandbox_screen/windows/NotationsWindow.h"
+#include "sandbox_screen/windows/SettingWindow.h"
+
+namespace sandlark::event_modes {
+
+using namespace core;
+using namespace sandbox_screen;
+
+void EventHUDPresenter::Describe(Fields& fields) {
+    FIELDS(_main, _eventsButtonsHandler, _levelCompleteScreen, NotationsWindow, _levelViewer, _achievement,
+           _unlockConditionsSystem, _leaderboardHandler, _miniGameSettingWindow, _languageHandler,
+           _miniGameRouletteTimer, _eventProgressBarView);
+}
+
+void EventHUDPresenter::Construct(GameMode gameMode, Ref<Camera> camera, Ref<IAdsHandler> adsHandler,
+                                  Ref<SceneLoader> sceneLoader, Ref<IProgressService> progressService,
+                                  const ScriptableUnlockConditions* scriptableUnlockConditions,
+                                  Ref<ISaveLoadService> saveLoadService,
+                                  Ref<ILevelCompleteActions> levelCompleteActions, int levelIndex, int maxLevelIndex,
+                                  Ref<ISoundMaster> soundMaster) {
+    _soundMaster = Require(soundMaster, "soundMaster");
+    MiniGameAdsHandler = Require(adsHandler, "adsHandler");
+    GameData = &Require(progressService, "GameData")->GameData();
+    _main->SetWorldCamera(camera);
+    _eventsButtonsHandler.Construct(gameMode, adsHandler, levelCompleteActions);
+    _levelCompleteScreen.Construct(
+        _eventsButtonsHandler, [this] { OnLevelCompleteViewOpenCallback(); },
+        [this] { OnLevelCompleteViewCloseCallback(); }, this);
+    NotationsWindow->Construct(this);
+    _levelViewer.Construct(levelIndex);
+    _achievement->Construct(sceneLoader);
+    _unlockConditionsSystem.Construct(scriptableUnlockConditions, &*GameData->SandboxData, _achievement,
+                                      saveLoadService);
+    _miniGameSettingWindow->Construct(_soundMaster, &*GameData->SoundData, saveLoadService);
+    _leaderboardHandler->Construct(this, {});
+    _languageHandler.Construct();
+    ConstructWindowSwitcher();
+    _miniGameRouletteTimer.Construct(this);
+    TryUnlockReward(_unlockConditionsSystem);
+    _currentMaxIndex = maxLevelIndex;
+    _currentLevelIndex = levelIndex;
+    Log::Info(std::to_string(levelIndex) + " " + std::to_string(maxLevelIndex));
+    _eventProgressBarView->Construct(this, _currentLevelIndex, maxLevelIndex, 0);
+}
+
+Action EventHUDPresenter::WinScreenCallback() {
+    return [this] {
+        _levelCompleteScreen.ShowLevelWonPanel();
+        _eventProgressBarView->FillGift(_currentLevelIndex - 1, _currentLevelIndex, _currentMaxIndex);
+    };
+}
+
+Action EventHUDPresenter::FailScreenCallback() {
+    return [this] { _levelCompleteScreen.ShowLevelFailedPanel(); };
+}
+
+Ref<INotationsWindow> EventHUDPresenter::Notations() const {
+    return NotationsWindow;
+}
+
+Ref<IMiniGameNotationsWindow> EventHUDPresenter::MiniGameNotations() const {
+    return NotationsWindow;
+}
+
+void EventHUDPresenter::OnDestroy() {
+    if (_achievement) _achievement->Dispose();
+    _eventsButtonsHandler.Dispose();
+}
+
+void EventHUDPresenter::OnLevelCompleteViewOpenCallback() {
+    _levelViewer.Close();
+}
+
+void EventHUDPresenter::OnLevelCompleteViewCloseCallback() {
+    _levelViewer.Open();
+}
+
+void EventHUDPresenter::UnlockOrShowInterstitial(UnlockConditionsSystem& unlockConditionsSystem, int levelNumber) {
+    unlockConditionsSystem.TryUnlock(static_cast<float>(levelNumber), true);
+    if (!unlockConditionsSystem.AchievementCompleted()) MiniGameAdsHandler->ShowInterstial();
+}
+
+}  // namespace sandlark::event_modes

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+
+#include "core/scenes/Scenes.h"
+#include "engine/scene/Component.h"
+#include "event_modes/level_flow/EventButtonsHandler.h"
+#include "event_modes/level_flow/EventProgressBarView.h"
+#include "event_modes/level_flow/LevelCompleteScreen.h"
+#include "menu_rewards/roulette/RouletteTimers.h"
+#include "sandbox_screen/hud/LanguageHandler.h"
+#include "sandbox_screen/unlocks/UnlockConditionsSystem.h"
+
+namespace sandlark {
+class Camera;
+class Canvas;
+}  // namespace sandlark
+
+namespace sandlark::core {
+struct GameData;
+class IProgressService;
+class ISaveLoadService;
+class ISoundMaster;
+class SceneLoader;
+class ScriptableUnlockConditions;
+}  // namespace sandlark::core
+
+namespace sandlark::sandbox_screen {
+class Achievement;
+class IAdsHandler;
+class IMiniGameNotationsWindow;
+class INotationsWindow;
+class LeaderboardHandler;
+class MiniGameSettingWindow;
+class NotationsWindow;
+}  // namespace sandlark::sandbox_screen
+
+namespace sandlark::event_modes {
+
+class ILevelCompleteActions;
+
+/// The HUD of an event mode's scene: the level number and strip, the windows, the unlocks that the level earns, the
+/// roulette's cooldown, and the end-of-level panel with its buttons. A mode's HUD is a subclass.
+class EventHUDPresenter : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// `levelIndex` is the level number to show, counted from 1.
+    virtual void Construct(core::GameMode gameMode, Ref<Camera> camera, Ref<sandbox_screen::IAdsHandler> adsHandler,
+                           Ref<core::SceneLoader> sceneLoader, Ref<core::IProgressService> progressService,
+                           const core::ScriptableUnlockConditions* scriptableUnlockConditions,
+                           Ref<core::ISaveLoadService> saveLoadService, Ref<ILevelCompleteActions> levelCompleteActions,
+                           int levelIndex, int maxLevelIndex, Ref<core::ISoundMaster> soundMaster);
+
+    Ref<sandbox_screen::ITimeStopLimiter> TimeStopLimiter() { return _levelCompleteScreen; }
+    /// The won panel, and the strip's gift filling at once.
+    Action WinScreenCallback();
+    Action FailScreenCallback();
+    Ref<sandbox_screen::INotationsWindow> Notations() const;
+    Ref<sandbox_screen::IMiniGameNotationsWindow> MiniGameNotations() const;
+
+protected:
+    void OnDestroy() override;
+
+    virtual void OnLevelCompleteViewOpenCallback();
+    virtual void OnLevelCompleteViewCloseCallback();
+    /// Unlocks what the mode's record earns; shows an interstitial when it unlocked nothing.
+    virtual void TryUnlockReward(sandbox_screen::UnlockConditionsSystem& unlockConditionsSystem) = 0;
+    virtual void ConstructWindowSwitcher() = 0;
+
+    /// `TryUnlockReward` of every HUD, with the level number that the mode's record holds.
+    void UnlockOrShowInterstitial(sandbox_screen::UnlockConditionsSystem& unlockConditionsSystem, int levelNumber);
+
+    Ref<sandbox_screen::IAdsHandler> MiniGameAdsHandler;
+    core::GameData* GameData = nullptr;
+
+private:
+    Ref<Canvas> _main;
+    EventButtonsHandler _eventsButtonsHandler;
+    LevelCompleteScreen _levelCompleteScreen;
+    Ref<sandbox_screen::NotationsWindow> NotationsWindow;
+    LevelViewer _levelViewer;
+    Ref<sandbox_screen::Achievement> _achievement;
+    sandbox_screen::UnlockConditionsSystem _unlockConditionsSystem;
+    Ref<sandbox_screen::LeaderboardHandler> _leaderboardHandler;
+    Ref<sandbox_screen::MiniGameSettingWindow> _miniGameSettingWindow;
+    sandbox_screen::LanguageHandler _languageHandler;
+    menu_rewards::MiniGameRouletteTimer _miniGameRouletteTimer;
+    Ref<EventProgressBarView> _eventProgressBarView;
+
+    Ref<core::ISoundMaster> _soundMaster;
+    int _currentLevelIndex = 0;
+    int _currentMaxIndex = 0;
+};
+
+}  // namespace sandlark::event_modes
