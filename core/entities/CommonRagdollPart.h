@@ -18,7 +18,7 @@ public:
 };
 
 /// A limb of a mode's ragdoll: it bleeds at every contact, and passes the contact on to the damage rules.
-class CommonRagdollPart final : public Component, public IPhysicsListener {
+class CommonRagdollPart : public Component, public IPhysicsListener {
 public:
     void Describe(Fields& fields) override;
 
