@@ -5,6 +5,7 @@
 #include "event_modes/level_flow/EventHealth.h"
 #include "event_modes/level_flow/EventLevel.h"
 #include "event_modes/level_flow/EventProgressBarView.h"
+#include "event_modes/level_flow/HUDShootRagdollPresenter.h"
 
 namespace sandlark::event_modes {
 
@@ -16,6 +17,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<EventProgressBarView>();
     types.Add<EventHealthUser>();
     types.Add<ParticleEventHealthUser>();
+    types.Add<HUDShootRagdollPresenter>();
+    shoot::RegisterTypes(types);
 }
 
 }  // namespace sandlark::event_modes

@@ -9,4 +9,8 @@ namespace sandlark::event_modes {
 /// Makes the event modes' components known to data files.
 void RegisterTypes(TypeRegistry& types);
 
+namespace shoot {
+void RegisterTypes(TypeRegistry& types);
+}
+
 }  // namespace sandlark::event_modes

@@ -29,7 +29,7 @@ void CompositeRootEvent::InitializeInfrastructure() {
         UpdateEventLeveData();
         EventLevelData = GetEventLevelData();
     }
-    if (FitToLevels(*EventLevelData, _eventLevelConfiguration->Count())) SaveLoadService().Save();
+    if (FitToLevels(*EventLevelData, LevelCount())) SaveLoadService().Save();
     _levelCompleteActions.emplace(_scene, _gameMode, *_sceneLoader, EventLevelData, RewardedAnalyticsString,
                                   SaveLoadService(), [this] { ContinueWithReward(); });
     LevelCompleteSystem.emplace(
@@ -45,10 +45,18 @@ void CompositeRootEvent::InitializeInfrastructure() {
 
 void CompositeRootEvent::CreateLevel(Ref<ILevelCompleteCondition> winCondition,
                                      Ref<ILevelCompleteCondition> failCondition) {
-    const int level = EventLevelData->GetLevelIndex();
-    const Ref<EventLevel> instance = Instantiate(_eventLevelConfiguration->GetLevelByIndex(level - 1), Object());
-    ConstructLevel(instance, winCondition, failCondition);
+    BuildLevel(EventLevelData->GetLevelIndex() - 1, winCondition, failCondition);
     if (EventLevelData->IsRandomized()) SaveLoadService().Save();
+}
+
+int CompositeRootEvent::LevelCount() const {
+    return _eventLevelConfiguration->Count();
+}
+
+void CompositeRootEvent::BuildLevel(int levelIndex, Ref<ILevelCompleteCondition> winCondition,
+                                    Ref<ILevelCompleteCondition> failCondition) {
+    ConstructLevel(Instantiate(_eventLevelConfiguration->GetLevelByIndex(levelIndex), Object()), winCondition,
+                   failCondition);
 }
 
 void CompositeRootEvent::ConstructLevel(Ref<EventLevel> level, Ref<ILevelCompleteCondition> winCondition,

@@ -40,6 +40,11 @@ protected:
     /// Starts the mode's record over from the default maximum, and saves.
     virtual void UpdateEventLeveData() = 0;
     virtual void UpdateAnalyticsString() = 0;
+    /// The levels of the mode's list.
+    virtual int LevelCount() const;
+    /// Makes the template of that index, counted from 0, and constructs it.
+    virtual void BuildLevel(int levelIndex, Ref<ILevelCompleteCondition> winCondition,
+                            Ref<ILevelCompleteCondition> failCondition);
     virtual void ConstructLevel(Ref<EventLevel> level, Ref<ILevelCompleteCondition> winCondition,
                                 Ref<ILevelCompleteCondition> failCondition);
     virtual void SetLevelWon();
