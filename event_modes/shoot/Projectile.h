@@ -36,6 +36,9 @@ public:
     virtual ~IProjectileDestroyer() = default;
 };
 
+/// The edge of a level, out of view: bullets that get there end.
+class ProjectileSink final : public Component, public IProjectileDestroyer {};
+
 /// What bullets and blasts push.
 class IPushable {
 public:

@@ -18,6 +18,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ShootLevelConfiguration>();
     types.Add<ProjectileSpawnPoint>();
     types.Add<BulletProjectile>();
+    types.Add<ProjectileSink>();
     types.Add<DefaultShootWeapon>();
     types.Add<MouseInput>();
     types.Add<ToiletRagdollPart>();

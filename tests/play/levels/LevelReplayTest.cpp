@@ -19,6 +19,10 @@ struct Recording {
     std::filesystem::path script;
 };
 
+void PrintTo(const Recording& recording, std::ostream* out) {
+    *out << recording.script.filename() << " of " << recording.scene;
+}
+
 /// Every recorded winning input; under the sanitizers, a few of each mode.
 std::vector<Recording> Recordings() {
     std::vector<Recording> found;
@@ -42,7 +46,8 @@ TEST_P(LevelReplayTest, TheRecordedInputWinsTheLevel) {
     OpenLevel(recording.scene, recording.level);
     Replay(recording.script);
     ASSERT_TRUE(AwaitEnd(30)) << "the level never ended";
-    EXPECT_TRUE(ShowsWon()) << "the level was lost";
+    ASSERT_TRUE(ShowsWon()) << "the level was lost";
+    Tap("*/GameOver/Card/Content/Continue", 1.5f);
     core::GameData stored = Stored();
     EXPECT_EQ(ModeRecord(stored, recording.scene)->CurrentLevelNumber(), recording.level + 1) << "the win was not kept";
 }
