@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Pictures and recorded wins of the shoot levels, through the play driver.
+
+    tools/levels/shoot.py sheet [LEVEL...]    the start of each level, in /tmp/shoot-NN.png
+    tools/levels/shoot.py solve [LEVEL...]    looks for a winning input and writes it as the level's recording
+
+A recording is a driver script for a 1920x1080 screen: a shot is a move, a press and a release at the aim. The
+search tries aims a degree apart, keeps the first that wins, else the one that downs the most, and goes on from
+there with the next bullet.
+"""
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+DRIVER = os.path.join(ROOT, "build", "release", "sandlark-drive")
+REPLAYS = os.path.join(ROOT, "tests", "assets", "replays", "ShootRagdoll")
+LEVELS = 20
+BULLETS = 5
+# The gun's swivel on a 1920x1080 screen, and how far from it the pointer is put.
+PIVOT = (960 - 5.2 * 135, 540 - 2.55 * 135)
+REACH = 420
+
+
+def record(level):
+    with open(os.path.join(ROOT, "assets", "configs", "DefaultGameData.json")) as file:
+        data = json.load(file)
+    data["SavedDateTime"] = "2026-01-01"
+    data["SandboxData"]["TutorialDone"] = True
+    data["ShootData"]["EventLevelData"]["CurrentLevelNumber"] = level
+    return {"GameData": json.dumps(data)}
+
+
+def drive(level, commands, size="1920x1080"):
+    """The answers to the commands, after opening the level."""
+    with tempfile.TemporaryDirectory() as directory:
+        with open(os.path.join(directory, "preferences.json"), "w") as file:
+            json.dump(record(level), file)
+        run = subprocess.run([DRIVER, "--scene", "ShootRagdoll", "--data-dir", directory, "--size", size],
+                             input="\n".join(commands) + "\n", capture_output=True, text=True, check=True)
+        return [json.loads(line) for line in run.stdout.splitlines()]
+
+
+def shot(angle):
+    x = PIVOT[0] + REACH * math.cos(math.radians(angle))
+    y = PIVOT[1] + REACH * math.sin(math.radians(angle))
+    return [f"move {x:.0f} {y:.0f}", f"down {x:.0f} {y:.0f}", "up", "wait 1"]
+
+
+def outcome(level, angles):
+    """Whether those shots win, and how far they got: the enemies down, and then the obstacles broken."""
+    commands = ["wait 1"] + [line for angle in angles for line in shot(angle)]
+    commands += ["wait 3.5", "find */GameOver/Card/Won", "find */Body/Head", "find @DamageableObstacle",
+                 "find @ExplosiveObstacle"]
+    answers = drive(level, commands)
+    errors = [entry["text"] for answer in answers for entry in answer["log"] if entry["level"] == "error"]
+    if errors:
+        raise RuntimeError(f"level {level}: {errors[0]}")
+    def bodies(answer, kind):
+        return sum(found.get("body", {}).get("type") == kind for found in answer["objects"])
+
+    won = any(found["active"] for found in answers[-4]["objects"])
+    # An enemy down counts for more than any number of broken obstacles.
+    return won, 100 * bodies(answers[-3], "dynamic") + bodies(answers[-2], "kinematic") + bodies(answers[-1], "kinematic")
+
+
+def solve(level):
+    angles = []
+    down = 0
+    candidates = list(range(-30, 89))
+    with ThreadPoolExecutor(6) as pool:
+        while len(angles) < BULLETS:
+            results = list(pool.map(lambda angle: (angle, *outcome(level, angles + [angle])), candidates))
+            winning = [angle for angle, won, _ in results if won]
+            if winning:
+                angles.append(winning[len(winning) // 2])
+                return angles
+            angle, _, best = max(results, key=lambda result: result[2])
+            if best <= down:
+                return None
+            angles.append(angle)
+            down = best
+    return None
+
+
+def write(level, angles):
+    os.makedirs(REPLAYS, exist_ok=True)
+    lines = [f"# {len(angles)} shots, found by tools/levels/shoot.py.", "wait 1"]
+    lines += [line for angle in angles for line in shot(angle)]
+    with open(os.path.join(REPLAYS, f"{level:02d}.txt"), "w") as file:
+        file.write("\n".join(lines) + "\n")
+
+
+def main():
+    command = sys.argv[1] if len(sys.argv) > 1 else "sheet"
+    levels = [int(level) for level in sys.argv[2:]] or range(1, LEVELS + 1)
+    for level in levels:
+        if command == "sheet":
+            drive(level, ["wait 1.5", f"shot /tmp/shoot-{level:02d}.png"])
+        elif command == "solve":
+            angles = solve(level)
+            print(level, angles if angles else "no win found", flush=True)
+            if angles:
+                write(level, angles)
+        else:
+            sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()
