@@ -135,6 +135,8 @@ TEST_F(DataTest, AMistakeIsReportedWithItsFileAndPlace) {
         {R"({"components": {"Thing": {"config": "Lost"}}})", "/components/Thing/config: there is no configs/Lost"},
         {R"({"components": {"Thing": {"command": ".>Fly"}}})", "/components/Thing/command: Bad has no command"},
         {R"({"components": {"Thing": {"mass": "$mass"}}})", "/components/Thing/mass: \"Bad\" does not set"},
+        {R"({"$kind": "Thing", "components": {"$kind": {}, "Thing": {}}})",
+         "/components/Thing: a second component under \"Thing\""},
         {R"({"extends": "Arms/Axe", "$mas": 1})", "/$mas: nothing reads"},
         {R"({"extends": "Test/Bad"})", "/extends: the template \"Test/Bad\" contains itself"},
     };
