@@ -81,6 +81,7 @@ TEST_F(SaveTest, ANewPlayerPlaysOnTheDefaultRecordItself) {
     GameData& record = Enter();
     EXPECT_FALSE(Root().SaveLoadService().HasSaves());
     EXPECT_EQ(record.SavedDateTime, "");
+    EXPECT_EQ(record.SandboxData->BalloonOpenDate, "2026-01-31T12:00:00Z");
     EXPECT_EQ(record.AngryData->MaxLevelNumber, 35);
     EXPECT_EQ(record.NinjaSandlarkData->CurrentLevelNumber(), 1);
     EXPECT_EQ(record.FlappyData->FlappyPointsList->FlappyPointDataList.front().PointsString, "reached_5_points");
