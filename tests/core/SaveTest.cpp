@@ -148,10 +148,16 @@ TEST_F(SaveTest, ASparseRecordGetsWhatScenesCountOn) {
 }
 
 TEST_F(SaveTest, AnUnreadableRecordIsKeptAndTheGameGoesOn) {
-    for (const char* text : {R"({"SaveVersion": 2, "Roul)", "[]", R"({"SaveVersion": 2, "RouletteScore": "many"})",
-                             R"({"SaveVersion": 2, "RouletteScore": 99999999999})",
-                             R"({"DailyRewardData": {"DailyRewardItemDataList": [{"DailyRewardType": 8}]}})"}) {
-        SCOPED_TRACE(text);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::vector<std::string> texts = {
+        R"({"SaveVersion": 2, "Roul)",
+        "[]",
+        R"({"SaveVersion": 2, "RouletteScore": "many"})",
+        R"({"SaveVersion": 2, "RouletteScore": 99999999999})",
+        R"({"DailyRewardData": {"DailyRewardItemDataList": [{"DailyRewardType": 8}]}})",
+        R"({"SaveVersion": 2, "RouletteScore": )" + deep + "}"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
         Preferences::DeleteAll();
         EXPECT_EQ(EnterWith(text).RouletteScore, 0);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));

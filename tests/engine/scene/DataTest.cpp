@@ -148,5 +148,14 @@ TEST_F(DataTest, AMistakeIsReportedWithItsFileAndPlace) {
     }
 }
 
+TEST_F(DataTest, ATextIsReadAHundredDeepAndNoDeeper) {
+    const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_EQ(Value::Parse(nested(100), "text").ToJson(), nested(100));
+    for (const size_t depth : {101, 100000}) {
+        EXPECT_THAT(ErrorOf<AssetError>([&] { Value::Parse(nested(depth), "text"); }),
+                    HasSubstr("text: nested more than 100 deep"));
+    }
+}
+
 }  // namespace
 }  // namespace sandlark
