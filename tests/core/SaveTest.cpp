@@ -127,11 +127,21 @@ TEST_F(SaveTest, AFailedWriteIsAnErrorAndNoSuccess) {
     std::filesystem::remove(options.dataDirectory);
 }
 
-TEST_F(SaveTest, AnOutdatedRecordIsReplacedButStaysStoredUntilTheNextSave) {
-    const GameData& record = EnterWith(R"({"SaveVersion": 1, "RouletteScore": 50})");
-    EXPECT_EQ(record.RouletteScore, 0);
-    EXPECT_EQ(record.SaveVersion, 2);
-    EXPECT_EQ(Stored()["RouletteScore"].AsInt(), 50);
+TEST_F(SaveTest, AnOutdatedRecordIsReplacedAndKeptAsideWithAWarning) {
+    for (const char* text : {R"({"RouletteScore": 50})", R"({"SaveVersion": 1, "RouletteScore": 50})"}) {
+        SCOPED_TRACE(text);
+        Preferences::DeleteAll();
+        log.clear();
+        const GameData& record = EnterWith(text);
+        EXPECT_EQ(record.RouletteScore, 0);
+        EXPECT_EQ(record.SaveVersion, 2);
+        EXPECT_THAT(log, Contains(HasSubstr("replaced by a new one and kept as \"GameData.unreadable\"")));
+        Save();
+        Save();
+        Restart();
+        EXPECT_EQ(Preferences::GetString("GameData.unreadable"), text);
+        EXPECT_EQ(Stored()["RouletteScore"].AsInt(), 0);
+    }
 }
 
 TEST_F(SaveTest, ASparseRecordGetsWhatScenesCountOn) {
