@@ -1,11 +1,16 @@
 #include "core/bootstrap/CompositeRoot.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "core/save/GameDataFactory.h"
 #include "core/unlocks/UnlockConditions.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Device.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Log.h"
 
 namespace sandlark::core {
 
@@ -26,11 +31,13 @@ void CompositeRoot::OnCreate() {
 }
 
 void CompositeRoot::OnRecordLoaded(std::shared_ptr<GameData> stored) {
-    std::shared_ptr<GameData> record = stored ? std::move(stored) : _dataFactory->Create();
-    if (record->SaveVersion < GameSaveVersion) {
-        record = _dataFactory->Create();
-        record->SaveVersion = GameSaveVersion;
+    if (stored && stored->SaveVersion < GameSaveVersion) {
+        Log::Warning(fmt::format("the saved game of version {} is replaced by a new one and kept as \"{}\"",
+                                 stored->SaveVersion, _saveLoadService->KeepAside()));
+        stored = nullptr;
     }
+    std::shared_ptr<GameData> record = stored ? std::move(stored) : _dataFactory->Create();
+    record->SaveVersion = std::max(record->SaveVersion, GameSaveVersion);
     _progressService.SetData(std::move(record));
     InitializeInfrastructure();
 }

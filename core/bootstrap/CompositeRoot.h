@@ -19,7 +19,7 @@ public:
 
 protected:
     static constexpr int MaxFrameRate = 60;
-    /// Older records are thrown away.
+    /// An older record is replaced by the default one and kept aside.
     static constexpr int GameSaveVersion = 2;
 
     /// Creates the scene's services and hands its components their collaborators.

@@ -35,6 +35,10 @@ bool SaveLoadService::HasSaves() const {
     return Preferences::Has(_fileName);
 }
 
+std::string SaveLoadService::KeepAside() const {
+    return Preferences::KeepUnreadable(_fileName);
+}
+
 std::shared_ptr<core::GameData> SaveLoadService::Read() const {
     const std::string text = Preferences::GetString(_fileName);
     if (text.empty()) return nullptr;
@@ -43,8 +47,7 @@ std::shared_ptr<core::GameData> SaveLoadService::Read() const {
     try {
         Fields::Of(*record).Read(Value::Parse(text, _fileName), {.lenient = true});
     } catch (const AssetError& error) {
-        const std::string copy = Preferences::KeepUnreadable(_fileName);
-        Log::Error(fmt::format("the saved game cannot be read and is kept as \"{}\": {}", copy, error.what()));
+        Log::Error(fmt::format("the saved game cannot be read and is kept as \"{}\": {}", KeepAside(), error.what()));
         return nullptr;
     }
     record->CompleteFrom(_dataFactory->GameData());

@@ -37,6 +37,9 @@ public:
     void Save() override;
     void Load(const LoadCallback& callback) override;
     bool HasSaves() const;
+    /// Copies the stored text to a preference of its own, for a record that is about to replace it, and gives
+    /// that key.
+    std::string KeepAside() const;
 
 private:
     std::shared_ptr<core::GameData> Read() const;

@@ -19,10 +19,7 @@ struct Value::Node {
 };
 
 struct Value::Converter {
-    static constexpr int MaxDepth = 100;
-
     static Value Read(const Json& json, const std::string& place, int depth) {
-        if (depth > MaxDepth) throw AssetError(place + ": nested too deeply");
         Node node{.content = {}, .place = place};
         const std::string prefix = place + (depth == 0 ? ": /" : "/");
         if (json.is_object()) {
@@ -73,8 +70,16 @@ Value::Value(List list) : _node(new Node{std::move(list)}) {}
 Value::Value(Members members) : _node(new Node{std::move(members)}) {}
 
 Value Value::Parse(std::string_view json, const std::string& source) {
+    // Our data is nested a dozen deep. The limit holds during the parse, so that a damaged file of brackets costs
+    // neither a tree as deep as itself nor a recursion that deep in reading it.
+    static constexpr int MaxDepth = 100;
+    const Json::parser_callback_t limitDepth = [&source](int depth, Json::parse_event_t event, const Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= MaxDepth) throw AssetError(fmt::format("{}: nested more than {} deep", source, MaxDepth));
+        return true;
+    };
     try {
-        return Converter::Read(Json::parse(json), source, 0);
+        return Converter::Read(Json::parse(json, limitDepth), source, 0);
     } catch (const Json::exception& error) {
         const std::string_view text = error.what();
         throw AssetError(fmt::format("{}: {:.200}", source, text.substr(text.find("] ") + 2)));

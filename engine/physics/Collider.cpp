@@ -9,7 +9,7 @@ Collider::Collider() : _sim(std::make_unique<SimShape>(*this)) {}
 Collider::~Collider() = default;
 
 void Collider::Describe(Fields& fields) {
-    FIELDS(_trigger, _offset, _friction, _bounciness);
+    FIELDS(_trigger, _offset, _friction, _bounciness, _bounceThreshold);
 }
 
 void Collider::SetTrigger(bool trigger) {
@@ -26,6 +26,10 @@ void Collider::SetFriction(float friction) {
 
 void Collider::SetBounciness(float bounciness) {
     Change(_bounciness, bounciness);
+}
+
+void Collider::SetBounceThreshold(float threshold) {
+    Change(_bounceThreshold, threshold);
 }
 
 Ref<RigidBody> Collider::AttachedBody() const {

@@ -27,6 +27,9 @@ public:
     void SetFriction(float friction);
     float Bounciness() const { return _bounciness; }
     void SetBounciness(float bounciness);
+    /// A contact bounces only when the two meet faster than the lower of their two thresholds, in units a second.
+    float BounceThreshold() const { return _bounceThreshold; }
+    void SetBounceThreshold(float threshold);
 
     /// The nearest body at or above its object, or none.
     Ref<RigidBody> AttachedBody() const;
@@ -63,6 +66,8 @@ private:
     Vec2 _offset;
     float _friction = 0.4f;
     float _bounciness = 0;
+    /// The solver's own, under which resting things settle instead of bouncing for ever.
+    float _bounceThreshold = 1;
 
     std::unique_ptr<SimShape> _sim;
 };

@@ -1,5 +1,7 @@
 #include "engine/scene/TreeBuilder.h"
 
+#include <fmt/core.h>
+
 #include <unordered_map>
 
 #include "engine/scene/Engine.h"
@@ -74,6 +76,10 @@ std::unique_ptr<SceneObject> TreeBuilder::Build(const Value& blueprint, const st
 
 void TreeBuilder::AddComponent(SceneObject& object, const std::string& key, const Value& data) {
     if (data.IsNull()) return;
+    // A key that a parameter gave can meet a written one; two components would then each have half the fields.
+    for (const auto& other : object._components) {
+        if (other->_key == key) data.Fail(fmt::format("a second component under \"{}\"", key));
+    }
     const TypeRegistry& types = Engine::Current().Options().types;
     const std::string name = key.substr(0, key.find('#'));
     const ComponentType* type = types.FindComponent(name);

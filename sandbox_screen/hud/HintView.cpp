@@ -41,7 +41,12 @@ void HintView::Describe(Fields& fields) {
 void HintView::Construct(Ref<IInput> input) {
     _input = input;
     _rayCaster.emplace(Camera::Main());
-    input->StartedClick.Add(this, [this](Vec2) { _dontHide = true; });
+    // A press may land on a tile that the pointer never rested on, as a finger's does, so the texts catch up
+    // before they stay.
+    input->StartedClick.Add(this, [this](Vec2 point) {
+        Follow(point);
+        _dontHide = true;
+    });
     input->EndedClick.Add(this, [this](Vec2) { _dontHide = false; });
 }
 
@@ -50,9 +55,9 @@ void HintView::Hide() {
 }
 
 template <class T>
-bool HintView::TryShow() {
+bool HintView::TryShow(Vec2 point) {
     Ref<IButtonPresenter<T>> button;
-    if (!_rayCaster->TryGetUI(_input->ConstantMousePosition(), button) || !button) return false;
+    if (!_rayCaster->TryGetUI(point, button) || !button) return false;
     Show();
     _nameView->SetPhrase(NameOf(button->Type()));
     _hintView->SetPhrase(NameOf(HintOf(button->Type())));
@@ -60,10 +65,13 @@ bool HintView::TryShow() {
 }
 
 void HintView::OnUpdate() {
-    if (!_input || _dontHide) return;
-    const Ref<SceneObject> top = Ui::Top(_input->ConstantMousePosition());
+    if (_input && !_dontHide) Follow(_input->ConstantMousePosition());
+}
+
+void HintView::Follow(Vec2 point) {
+    const Ref<SceneObject> top = Ui::Top(point);
     if (std::exchange(_lastTop, top) == top) return;
-    if (!TryShow<RagdollType>() && !TryShow<ItemsType>()) Hide();
+    if (!TryShow<RagdollType>(point) && !TryShow<ItemsType>(point)) Hide();
 }
 
 void HintView::SetShown(bool isShown) {

@@ -29,9 +29,11 @@ private:
     void OnCreate() override { Hide(); }
     void OnUpdate() override;
     void SetShown(bool isShown);
-    /// Whether the pointer is on a button for a `T`.
+    /// Shows the texts of the button at the screen point, if it is a new one.
+    void Follow(Vec2 point);
+    /// Whether the point is on a button for a `T`.
     template <class T>
-    bool TryShow();
+    bool TryShow(Vec2 point);
 
     Ref<Text> _nameView;
     Ref<Text> _hintView;

@@ -81,6 +81,7 @@ TEST_F(SaveTest, ANewPlayerPlaysOnTheDefaultRecordItself) {
     GameData& record = Enter();
     EXPECT_FALSE(Root().SaveLoadService().HasSaves());
     EXPECT_EQ(record.SavedDateTime, "");
+    EXPECT_EQ(record.SandboxData->BalloonOpenDate, "2026-01-31T12:00:00Z");
     EXPECT_EQ(record.AngryData->MaxLevelNumber, 35);
     EXPECT_EQ(record.NinjaSandlarkData->CurrentLevelNumber(), 1);
     EXPECT_EQ(record.FlappyData->FlappyPointsList->FlappyPointDataList.front().PointsString, "reached_5_points");
@@ -126,11 +127,21 @@ TEST_F(SaveTest, AFailedWriteIsAnErrorAndNoSuccess) {
     std::filesystem::remove(options.dataDirectory);
 }
 
-TEST_F(SaveTest, AnOutdatedRecordIsReplacedButStaysStoredUntilTheNextSave) {
-    const GameData& record = EnterWith(R"({"SaveVersion": 1, "RouletteScore": 50})");
-    EXPECT_EQ(record.RouletteScore, 0);
-    EXPECT_EQ(record.SaveVersion, 2);
-    EXPECT_EQ(Stored()["RouletteScore"].AsInt(), 50);
+TEST_F(SaveTest, AnOutdatedRecordIsReplacedAndKeptAsideWithAWarning) {
+    for (const char* text : {R"({"RouletteScore": 50})", R"({"SaveVersion": 1, "RouletteScore": 50})"}) {
+        SCOPED_TRACE(text);
+        Preferences::DeleteAll();
+        log.clear();
+        const GameData& record = EnterWith(text);
+        EXPECT_EQ(record.RouletteScore, 0);
+        EXPECT_EQ(record.SaveVersion, 2);
+        EXPECT_THAT(log, Contains(HasSubstr("replaced by a new one and kept as \"GameData.unreadable\"")));
+        Save();
+        Save();
+        Restart();
+        EXPECT_EQ(Preferences::GetString("GameData.unreadable"), text);
+        EXPECT_EQ(Stored()["RouletteScore"].AsInt(), 0);
+    }
 }
 
 TEST_F(SaveTest, ASparseRecordGetsWhatScenesCountOn) {
@@ -147,10 +158,16 @@ TEST_F(SaveTest, ASparseRecordGetsWhatScenesCountOn) {
 }
 
 TEST_F(SaveTest, AnUnreadableRecordIsKeptAndTheGameGoesOn) {
-    for (const char* text : {R"({"SaveVersion": 2, "Roul)", "[]", R"({"SaveVersion": 2, "RouletteScore": "many"})",
-                             R"({"SaveVersion": 2, "RouletteScore": 99999999999})",
-                             R"({"DailyRewardData": {"DailyRewardItemDataList": [{"DailyRewardType": 8}]}})"}) {
-        SCOPED_TRACE(text);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::vector<std::string> texts = {
+        R"({"SaveVersion": 2, "Roul)",
+        "[]",
+        R"({"SaveVersion": 2, "RouletteScore": "many"})",
+        R"({"SaveVersion": 2, "RouletteScore": 99999999999})",
+        R"({"DailyRewardData": {"DailyRewardItemDataList": [{"DailyRewardType": 8}]}})",
+        R"({"SaveVersion": 2, "RouletteScore": )" + deep + "}"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
         Preferences::DeleteAll();
         EXPECT_EQ(EnterWith(text).RouletteScore, 0);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));

@@ -99,6 +99,7 @@ void SimShape::Build(SimBody* body) {
     definition.isSensor = _owner._trigger;
     definition.friction = NonNegative(_owner._friction);
     definition.restitution = Clamp01(NonNegative(_owner._bounciness));
+    definition.restitutionThreshold = NonNegative(_owner._bounceThreshold);
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     Rect bounds = _pieces.front().Bounds();
     for (const Convex& piece : _pieces) {

@@ -103,6 +103,29 @@ TEST_F(PhysicsTest, BulletsDoNotPassThroughThinWalls) {
     }
 }
 
+TEST_F(PhysicsTest, AContactBouncesWhenItIsFasterThanTheLowerOfItsTwoThresholds) {
+    const struct {
+        float speed;
+        std::optional<float> ball, wall;
+        float after;
+    } cases[] = {
+        {0.5f, 0, {}, -0.5f}, {0.5f, {}, 0, -0.5f}, {0.5f, {}, {}, 0}, {0.5f, 0.6f, 2, 0}, {2, {}, {}, -2},
+    };
+    for (const auto& [speed, ball, wall, after] : cases) {
+        Restart();
+        Physics::SetGravity({});
+        const Ref<RigidBody> body = AddBody("Ball", {}, {0.2f, 0.2f});
+        const Ref<Collider> face = body->Object().GetComponent<Collider>();
+        face->SetBounciness(1);
+        if (ball) face->SetBounceThreshold(*ball);
+        const std::string threshold = wall ? R"(, "bounceThreshold": )" + std::to_string(*wall) : "";
+        Build(R"({"Wall": {"position": [1, 0], "components": {"BoxCollider": {"size": [0.2, 3])" + threshold + "}}}}");
+        body->SetVelocity({speed, 0});
+        Step(150);
+        EXPECT_NEAR(body->Velocity().x, after, 0.02f) << speed << ' ' << ball.value_or(-1) << ' ' << wall.value_or(-1);
+    }
+}
+
 TEST_F(PhysicsTest, AConcaveBodyTouchesOnceHoweverItIsRebuilt) {
     const Ref<Ear> ground = Listen(AddGround());
     const Ref<SceneObject> arch = Build(R"({"Arch": {"position": [0, 0.2], "components": {"RigidBody": {},

@@ -135,6 +135,8 @@ TEST_F(DataTest, AMistakeIsReportedWithItsFileAndPlace) {
         {R"({"components": {"Thing": {"config": "Lost"}}})", "/components/Thing/config: there is no configs/Lost"},
         {R"({"components": {"Thing": {"command": ".>Fly"}}})", "/components/Thing/command: Bad has no command"},
         {R"({"components": {"Thing": {"mass": "$mass"}}})", "/components/Thing/mass: \"Bad\" does not set"},
+        {R"({"$kind": "Thing", "components": {"$kind": {}, "Thing": {}}})",
+         "/components/Thing: a second component under \"Thing\""},
         {R"({"extends": "Arms/Axe", "$mas": 1})", "/$mas: nothing reads"},
         {R"({"extends": "Test/Bad"})", "/extends: the template \"Test/Bad\" contains itself"},
     };
@@ -143,6 +145,15 @@ TEST_F(DataTest, AMistakeIsReportedWithItsFileAndPlace) {
         Restart();
         EXPECT_THAT(ErrorOf<AssetError>([] { Resources::LoadTemplate("Test/Bad"); }),
                     HasSubstr("templates/Test/Bad.json: " + message));
+    }
+}
+
+TEST_F(DataTest, ATextIsReadAHundredDeepAndNoDeeper) {
+    const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_EQ(Value::Parse(nested(100), "text").ToJson(), nested(100));
+    for (const size_t depth : {101, 100000}) {
+        EXPECT_THAT(ErrorOf<AssetError>([&] { Value::Parse(nested(depth), "text"); }),
+                    HasSubstr("text: nested more than 100 deep"));
     }
 }
 

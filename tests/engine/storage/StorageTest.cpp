@@ -59,8 +59,9 @@ TEST_F(StorageTest, ValuesAreWrittenAtTheEndOfTheFrameAndAtShutdown) {
 
 TEST_F(StorageTest, ADamagedFileIsKeptUnderAFreshNameAndTheBackupTakesOver) {
     int number = 0;
-    for (const std::string& damaged : std::vector<std::string>{"", R"({"Record": "ne)", "[1]", R"({"Record": true})",
-                                                               R"({"Record": 1e99})", std::string(100000, '[')}) {
+    for (const std::string& damaged :
+         std::vector<std::string>{"", R"({"Record": "ne)", "[1]", R"({"Record": true})", R"({"Record": 1e99})",
+                                  std::string(100000, '['), std::string(100000, '[') + std::string(100000, ']')}) {
         Save("old");
         Save("new");
         std::ofstream(Path()) << damaged;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/localization/Localization.h"
+#include "engine/storage/Date.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -186,6 +187,8 @@ TEST_F(LayoutTest, EveryScreenFitsEveryShapeInEveryLanguage) {
             Tap("*/TutorLibrary/*/NextButton", 0.1f);
         }
         Tap("*/TutorLibrary/*/Close");
+        // A new player's balloons fly from the next day on.
+        game->SetClock(options.clock + Date::SecondsPerDay);
         Tap("*/StartBalloons", 1);
         CheckEveryShape("balloons");
         Tap("*/StopBalloons");

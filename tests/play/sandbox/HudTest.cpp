@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "tests/support/SandboxTest.h"
 #include "world/joining_tools/Line.h"
@@ -251,6 +252,23 @@ TEST_F(HudTest, TheHintNamesTheTileUnderThePointerInTheChosenLanguage) {
     game->Move(ReachTile("Box"));
     game->Wait(0.1f);
     EXPECT_EQ(TextOf("*/NameView"), "Ящик");
+}
+
+TEST_F(HudTest, PressingATileNamesItsOwnThingThoughThePointerComesStraightFromAnother) {
+    const auto pages = game->Find("*/Pages/*/Viewport/Content");
+    ASSERT_FALSE(pages.empty());
+    for (const Ref<SceneObject>& page : pages) {
+        for (const auto& tile : page->Children()) {
+            const std::string name = tile->Name();
+            SCOPED_TRACE(name);
+            game->Down(ReachTile(name));
+            EXPECT_TRUE(Find<Text>("*/HintView/NameView")->Enabled());
+            EXPECT_TRUE(Localization::Find(name));
+            EXPECT_EQ(TextOf("*/HintView/NameView"), Localization::Translate(name));
+            EXPECT_FALSE(TextOf("*/HintView/HintText").empty());
+            game->Up();
+        }
+    }
 }
 
 }  // namespace

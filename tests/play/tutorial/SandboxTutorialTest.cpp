@@ -67,6 +67,21 @@ TEST_F(SandboxTutorialTest, LeadsANewPlayerToTheEndOnce) {
     EXPECT_TRUE(CanLeave());
 }
 
+TEST_F(SandboxTutorialTest, OpeningTheSettingsHidesItsTextUntilItsNextStep) {
+    Visit();
+    Tap("*/OpenSettings");
+    EXPECT_TRUE(Shows("*/SettingWindow/*/Continue"));
+    EXPECT_FALSE(Shows("*/DragOutText"));
+
+    Tap("*/SettingWindow/*/Continue");
+    game->Wait(1);
+    EXPECT_FALSE(Shows("*/DragOutText"));
+    Drag(Find("*/RagdollsMenu/*/Default").Position(), Find("*/DropPoint").Position());
+    game->Wait(3);
+    ASSERT_EQ(Placed().size(), 1);
+    EXPECT_TRUE(Shows("*/TapText"));
+}
+
 TEST_F(SandboxTutorialTest, SkipsItselfForAPlayerWhoDoesNothing) {
     Visit();
     game->Wait(9);

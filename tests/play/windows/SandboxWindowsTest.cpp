@@ -127,9 +127,14 @@ TEST_F(SandboxWindowsTest, BalloonsRisePopCountAndGiveTheHudBack) {
     EXPECT_FALSE(Shows("*/TutorialContainer"));
 }
 
-TEST_F(SandboxWindowsTest, BalloonsWaitForTheirDateWhichANewPlayerHasReached) {
+TEST_F(SandboxWindowsTest, BalloonsWaitForTheirDateWhichForANewPlayerIsTheNextDay) {
     Start("Sandbox");
-    Find<sandbox_screen::BalloonMiniGame>("@BalloonMiniGame")->StartMiniGame();
+    const auto balloons = Find<sandbox_screen::BalloonMiniGame>("@BalloonMiniGame");
+    game->SetClock(options.clock + 12 * 3600 - 60);
+    balloons->StartMiniGame();
+    EXPECT_EQ(BalloonCount(), 0u);
+    game->SetClock(options.clock + 12 * 3600);
+    balloons->StartMiniGame();
     EXPECT_GT(BalloonCount(), 0u);
 
     StartReturning("Sandbox", "2026-01-31T08:00:00Z");
