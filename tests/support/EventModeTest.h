@@ -10,7 +10,7 @@ namespace sandlark {
 /// An event mode's scene under the driver, for a returning player whose record of the mode is set up by the test.
 class EventModeTest : public PlayTest {
 protected:
-    /// The mode's part of a record, for the scenes that have one.
+    /// The mode's part of a record, for the scenes that have one; the test scenes of a mode begin with its name.
     static std::optional<core::DefaultData>& ModeRecord(core::GameData& record, std::string_view scene);
 
     /// Opens the scene at that level, counted from 1; a maximum of 0 leaves the default record's.
