@@ -3,6 +3,7 @@
 
     tools/levels/shoot.py sheet [LEVEL...]    the start of each level, in /tmp/shoot-NN.png
     tools/levels/shoot.py solve [LEVEL...]    looks for a winning input and writes it as the level's recording
+    tools/levels/shoot.py panels              level 1 at its start, won and failed, in each language and shape
 
 A recording is a driver script for a 1920x1080 screen: a shot is a move, a press and a release at the aim. The
 search tries aims a degree apart, keeps the first that wins, else the one that downs the most, and goes on from
@@ -26,20 +27,24 @@ PIVOT = (960 - 5.2 * 135, 540 - 2.55 * 135)
 REACH = 420
 
 
-def record(level):
+SIZES = {"4x3": (1440, 1080), "16x9": (1920, 1080), "21x9": (2520, 1080)}
+LANGUAGES = ["English", "Russian", "Turkish"]
+
+
+def record(level, language="English"):
     with open(os.path.join(ROOT, "assets", "configs", "DefaultGameData.json")) as file:
         data = json.load(file)
     data["SavedDateTime"] = "2026-01-01"
     data["SandboxData"]["TutorialDone"] = True
     data["ShootData"]["EventLevelData"]["CurrentLevelNumber"] = level
-    return {"GameData": json.dumps(data)}
+    return {"GameData": json.dumps(data), "Language": language}
 
 
-def drive(level, commands, size="1920x1080"):
+def drive(level, commands, size="1920x1080", language="English"):
     """The answers to the commands, after opening the level."""
     with tempfile.TemporaryDirectory() as directory:
         with open(os.path.join(directory, "preferences.json"), "w") as file:
-            json.dump(record(level), file)
+            json.dump(record(level, language), file)
         run = subprocess.run([DRIVER, "--scene", "ShootRagdoll", "--data-dir", directory, "--size", size],
                              input="\n".join(commands) + "\n", capture_output=True, text=True, check=True)
         return [json.loads(line) for line in run.stdout.splitlines()]
@@ -87,6 +92,27 @@ def solve(level):
     return None
 
 
+def on_screen(point, size):
+    """Where a point of the world is on a screen of that size, as the camera frames a level."""
+    width, height = size
+    half_height = 4 if width / height > 1.78 else 1.78 / (width / height) * 4
+    scale = height / (2 * half_height)
+    return width / 2 + point[0] * scale, height / 2 + point[1] * scale
+
+
+def panels():
+    for shape, size in SIZES.items():
+        for language in LANGUAGES:
+            name = f"/tmp/shoot-{shape}-{language}"
+            x, y = on_screen((4, -2.5), size)
+            sky_x, sky_y = on_screen((-4, 3), size)
+            misses = [f"move {sky_x:.0f} {sky_y:.0f}", f"down {sky_x:.0f} {sky_y:.0f}", "up", "wait 0.8"] * 5
+            pixels = f"{size[0]}x{size[1]}"
+            drive(1, ["wait 1.5", f"shot {name}-start.png", f"move {x:.0f} {y:.0f}", f"down {x:.0f} {y:.0f}", "up",
+                      "wait 3.5", f"shot {name}-won.png"], pixels, language)
+            drive(1, ["wait 1"] + misses + ["wait 4", f"shot {name}-failed.png"], pixels, language)
+
+
 def write(level, angles):
     os.makedirs(REPLAYS, exist_ok=True)
     lines = [f"# {len(angles)} shots, found by tools/levels/shoot.py.", "wait 1"]
@@ -101,6 +127,9 @@ def main():
     for level in levels:
         if command == "sheet":
             drive(level, ["wait 1.5", f"shot /tmp/shoot-{level:02d}.png"])
+        elif command == "panels":
+            panels()
+            break
         elif command == "solve":
             angles = solve(level)
             print(level, angles if angles else "no win found", flush=True)

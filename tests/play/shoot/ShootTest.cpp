@@ -53,6 +53,14 @@ protected:
     std::string LevelName() { return Find("@ShootLevelRoot").Name(); }
 };
 
+TEST_F(ShootTest, TheMenusCardOpensTheShootout) {
+    OpenWith("MainMenu", [](core::GameData&) {});
+    if (Shows("*/Calendar/Card/Close")) Tap("*/Calendar/Card/Close");
+    Tap("*/EventsView/ShootRagdoll", 1.5f);
+    EXPECT_EQ(SceneManager::CurrentName(), "ShootRagdoll");
+    EXPECT_EQ(LevelName(), "Level01");
+}
+
 TEST_F(ShootTest, TheFirstLevelShowsItsOwnNumberAndTheGunFollowsThePointer) {
     OpenLevel("ShootRagdoll", 1);
     EXPECT_EQ(TextOf("*/LevelLabel/Number"), "1");
