@@ -44,7 +44,8 @@ void Projectile::OnCollisionEnter(const Collision& collision) {
     if (!_shootHealth->IsAlive()) return;
     SceneObject& other = collision.otherCollider->Object();
     if (const Ref<IPushable> pushable = other.GetComponent<IPushable>()) {
-        pushable->ApplyForce(Body->Velocity() * _forceMultiplier, IPushable::ForceMode::Force);
+        // The velocity it arrived with: by now it has bounced back.
+        pushable->ApplyForce(collision.velocity * _forceMultiplier, IPushable::ForceMode::Force);
     }
     const Ref<core::CommonRagdollPart> limb = other.GetComponent<core::CommonRagdollPart>();
     if ((limb && !limb.As<ToiletRagdollPart>()) || other.GetComponent<IProjectileDestroyer>()) {

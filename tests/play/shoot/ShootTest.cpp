@@ -3,13 +3,20 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DestructibleSprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
+#include "event_modes/shoot/Obstacles.h"
+#include "event_modes/shoot/ShootEnemy.h"
 #include "event_modes/shoot/ShootLevel.h"
+#include "event_modes/shoot/ShootWeapon.h"
 #include "tests/support/EventModeTest.h"
 
 namespace sandlark::event_modes::shoot {
@@ -20,7 +27,7 @@ using testing::HasSubstr;
 /// The gun's swivel, which every level keeps.
 constexpr Vec2 Swivel{-5.2f, -2.55f};
 /// The levels of the test scene.
-enum ArenaLevel { Box = 1, Graze, Chain, LateWin, Toilet };
+enum ArenaLevel { Box = 1, Graze, Chain, LateWin, Toilet, Push };
 
 class ShootTest : public EventModeTest {
 protected:
@@ -59,6 +66,58 @@ TEST_F(ShootTest, TheMenusCardOpensTheShootout) {
     Tap("*/EventsView/ShootRagdoll", 1.5f);
     EXPECT_EQ(SceneManager::CurrentName(), "ShootRagdoll");
     EXPECT_EQ(LevelName(), "Level01");
+}
+
+template <class T, class Owner>
+T& FieldOf(Owner& owner, std::string_view name) {
+    T* field = Fields::Of(owner).template Find<T>(name);
+    if (!field) throw std::logic_error("no field " + std::string(name));
+    return *field;
+}
+
+TEST_F(ShootTest, EveryLevelKeepsClearOfTheTrapsInItsData) {
+    for (int level = 1; level <= 20; ++level) {
+        OpenLevel("ShootRagdoll", level);
+        const std::string name = LevelName();
+        const auto weapon = Find<DefaultShootWeapon>("*/Gun/Pivot");
+        const auto& shot = *FieldOf<std::shared_ptr<ShootWeaponConfiguration>>(*weapon, "shootWeaponConfiguration")
+                                ->ShootProjectileConfiguration;
+        EXPECT_GE(shot.Velocity, Obstacle::MinBreakVelocity) << name << ": bullets break nothing";
+        EXPECT_FALSE(Find("*/Bullets").IsWithin(Find("*/Gun/Pivot"))) << name << ": bullets turn with the gun";
+
+        const auto observer = Find<EnemyObserver>("@EnemyObserver");
+        EXPECT_EQ(FieldOf<std::shared_ptr<ShootEnemyConfiguration>>(*observer, "shootEnemyConfiguration")->Health, 1)
+            << name;
+        const auto enemies = game->Find("@ShootEnemyRagdollPresenter");
+        EXPECT_FALSE(enemies.empty()) << name << " can never be won";
+        for (const auto& enemy : enemies) {
+            const auto box = enemy->GetComponent<Collider>();
+            ASSERT_TRUE(box && enemy->GetComponent<RigidBody>())
+                << name << ": blasts and obstacles miss " << enemy->Name();
+            EXPECT_FALSE(Layers::CollisionMask(enemy->Layer()).Contains(Layers::Index("Bullet")))
+                << name << ": bullets stop on the box of " << enemy->Name();
+            for (const auto& other : Physics::OverlapCollider(*box)) {
+                EXPECT_FALSE(other->Object().GetComponent<Obstacle>())
+                    << name << ": " << other->Object().Name() << " lies on " << enemy->Name();
+            }
+        }
+
+        const float view = Camera::Main()->OrthographicSize();
+        for (const auto& barrel : game->Find("@ExplosiveObstacle")) {
+            const auto& blast = *FieldOf<std::shared_ptr<ShootExplosionConfig>>(
+                *barrel->GetComponent<ExplosiveObstacle>(), "shootExplosionConfig");
+            EXPECT_GE(blast.ExplosionDamage, 1) << name;
+            EXPECT_LT(blast.ExplosionRadius, view) << name << ": a blast reaches the whole view";
+        }
+    }
+}
+
+TEST_F(ShootTest, ABulletShovesACrateThatItBouncesOff) {
+    OpenArena(Push);
+    const Vec2 start = Find("*/Crate").Position();
+    FireAt(start);
+    game->Wait(1.5f);
+    EXPECT_GT(Find("*/Crate").Position().x - start.x, 0.1f);
 }
 
 TEST_F(ShootTest, TheFirstLevelShowsItsOwnNumberAndTheGunFollowsThePointer) {
@@ -239,8 +298,8 @@ TEST_F(ShootTest, ARecordPastTheLastLevelReplaysAnEarlierOneAndRestartKeepsIt) {
 
     // A record kept from a build that had more levels than this one.
     OpenLevel("ShootArena", 9, 20);
-    EXPECT_THAT(LevelName(), testing::MatchesRegex("Box|Graze|Chain|LateWin|Toilet"));
-    EXPECT_EQ(Stored().ShootData->EventLevelData->MaxLevelNumber, 5);
+    EXPECT_THAT(LevelName(), testing::MatchesRegex("Box|Graze|Chain|LateWin|Toilet|Push"));
+    EXPECT_EQ(Stored().ShootData->EventLevelData->MaxLevelNumber, 6);
     EXPECT_EQ(Stored().ShootData->EventLevelData->CurrentLevelNumber, 9);
 }
 
