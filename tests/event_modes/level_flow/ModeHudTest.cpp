@@ -1,10 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "core/save/GameDataFactory.h"
+#include "core/sound/SoundMaster.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "event_modes/level_flow/HUDArcherRagdollPresenter.h"
 #include "event_modes/level_flow/HUDSpearModesPresenter.h"
+#include "event_modes/level_flow/LevelCompleteActions.h"
+#include "event_modes/level_flow/LevelRecord.h"
+#include "menu_rewards/ads/MiniGameAdsPresenter.h"
 #include "tests/event_modes/level_flow/FrameTest.h"
 
 namespace sandlark::event_modes {
@@ -140,6 +149,72 @@ TEST_F(HealthTest, AReviveDuringTheDrainKeepsTheBarFull) {
     RunFor(1);
     EXPECT_EQ(BarValue(), 1);
     EXPECT_TRUE(BarShows());
+}
+
+/// Builds the archer's HUD as the archer's root does, and stands in for the mode's tutorial.
+class ArcherRoot final : public CompositeRoot, public sandbox_screen::IMiniGameTutorial {
+public:
+    void Describe(Fields& fields) override {
+        CompositeRoot::Describe(fields);
+        FIELDS(_ads, _sound, _camera, _hud);
+    }
+
+    bool IsHided() const override { return false; }
+    void Activate() override { isPaused = false; }
+    void Deactivate() override { isPaused = true; }
+
+    bool isPaused = false;
+
+private:
+    void InitializeInfrastructure() override {
+        GameData& record = ProgressService().GameData();
+        _sound->Construct(*record.SoundData);
+        EventLevelData& levels =
+            PrepareLevelData(record.ArcherData, _dataFactory->GameData().ArcherData, 3, SaveLoadService());
+        _actions.emplace(Scenes::ArcherRagdoll, GameMode::ArcherRagdoll_mode, SceneLoader(), &levels,
+                         "added_reward_bullets", SaveLoadService(), [] {});
+        _ads->Construct(_hud->MiniGameNotations());
+        _hud->Construct(GameMode::ArcherRagdoll_mode, _camera, _ads, SceneLoader(), ProgressService(),
+                        ScriptableUnlockConditions(), SaveLoadService(), *_actions, levels.CurrentLevelNumber,
+                        levels.MaxLevelNumber, _sound, this);
+    }
+
+    Ref<menu_rewards::MiniGameAdsPresenter> _ads;
+    Ref<SoundMaster> _sound;
+    Ref<Camera> _camera;
+    Ref<HUDArcherRagdollPresenter> _hud;
+    std::optional<LevelCompleteActions> _actions;
+};
+
+class ArcherHudTest : public CoreTest<ArcherRoot> {
+protected:
+    ArcherHudTest() {
+        WriteAsset("scenes/ArcherRagdoll.json", R"({"children": {
+            "Camera": {"components": {"Camera": {"size": 5}}},
+            "Sound": {"extends": "Scene/Sound"},
+            "Ads": {"components": {"MiniGameAdsPresenter": {}}},
+            "Hud": {
+                "extends": "Events/Hud", "$hud": "HUDArcherRagdollPresenter", "$mode": "ArcherRagdoll_mode",
+                "components": {"$hud": {"windowSwitcher": "Corner/Switcher"}}
+            },
+            "Root": {"components": {"ArcherRoot": {
+                "dataFactory": "DefaultGameData", "scriptableUnlockConditions": "UnlockConditions",
+                "ads": "Ads", "sound": "Sound", "camera": "Camera", "hud": "Hud"}}}}})");
+        SceneManager::Load("ArcherRagdoll");
+        RunFrames();
+    }
+};
+
+TEST_F(ArcherHudTest, HidingTheHudPausesTheModesTutorialButNotTime) {
+    ArcherRoot& root = *Find<ArcherRoot>("Root");
+    Find<Button>("Hud/Corner/Switcher/HideButton")->Click();
+    RunFor(0.5f);
+    EXPECT_TRUE(root.isPaused);
+    EXPECT_EQ(Find<CanvasGroup>("Hud/PlayHud")->Alpha(), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    Find<Button>("Hud/Corner/Switcher/ShowButton")->Click();
+    RunFor(0.5f);
+    EXPECT_FALSE(root.isPaused);
 }
 
 }  // namespace
