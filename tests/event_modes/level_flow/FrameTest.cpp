@@ -68,23 +68,23 @@ std::optional<DefaultData>& ModeRecord(GameData& record, GameMode mode) {
 
 namespace {
 
-/// A scene of a mode, with its HUD; `mode` is the mode's value without "_mode".
-std::string SceneOf(std::string_view mode, std::string_view scene, std::string_view hud) {
-    return R"({"extends": "Tests/EventScene", "$mode": ")" + std::string(mode) + R"(_mode", "$scene": ")" +
-           std::string(scene) + R"(", "children": {"Hud": )" + std::string(hud) + "}}";
+/// The scene of a mode, whose value is the scene's name with "_mode", with that HUD.
+std::string SceneOf(const std::string& scene, const std::string& hud) {
+    return R"({"extends": "Tests/EventScene", "$mode": ")" + scene + R"(_mode", "$scene": ")" + scene +
+           R"(", "children": {"Hud": )" + hud + "}}";
 }
 
 }  // namespace
 
 FrameTest::FrameTest() {
-    WriteAsset("scenes/ShootRagdoll.json", SceneOf("ShootRagdoll", "ShootRagdoll", R"({"extends": "Tests/ShootHud"})"));
-    WriteAsset("scenes/RescueRagdoll.json", SceneOf("RescueRagdoll", "RescueRagdoll", R"({
+    WriteAsset("scenes/ShootRagdoll.json", SceneOf("ShootRagdoll", R"({"extends": "Tests/ShootHud"})"));
+    WriteAsset("scenes/RescueRagdoll.json", SceneOf("RescueRagdoll", R"({
         "extends": "Events/Hud", "$hud": "HUDRescueRagdollPresenter", "$mode": "RescueRagdoll_mode",
         "components": {"$hud": {"windowSwitcher": "Corner/Switcher"}}})"));
-    WriteAsset("scenes/SpearThrow.json", SceneOf("SpearThrow", "SpearThrow", R"({
+    WriteAsset("scenes/SpearThrow.json", SceneOf("SpearThrow", R"({
         "extends": "Tests/SpearHud", "$hud": "HUDThrowSpearPresenter", "$mode": "SpearThrow_mode",
         "components": {"$hud": {"interfaceWindowSwitcher": "Corner/Switcher"}}})"));
-    WriteAsset("scenes/Halloween.json", SceneOf("Halloween", "Halloween", R"({
+    WriteAsset("scenes/Halloween.json", SceneOf("Halloween", R"({
         "extends": "Tests/SpearHud", "$hud": "HUDHalloweenPresenter", "$mode": "Halloween_mode",
         "components": {"$hud": {"windowSwitcher": "Corner/Switcher"}}})"));
 }
@@ -129,15 +129,15 @@ bool FrameTest::Shows(std::string_view path) {
 }
 
 void FrameTest::Tap(std::string_view path) {
-    InputFeed::MoveMouse(Ui::ScreenPoint(Find(path)));
-    InputFeed::SetMouseButton(MouseButton::Left, true);
-    RunFrames(2);
-    InputFeed::SetMouseButton(MouseButton::Left, false);
-    RunFrames(2);
+    PressAt(Ui::ScreenPoint(Find(path)));
 }
 
 void FrameTest::PressAnywhere() {
-    InputFeed::MoveMouse({960, 600});
+    PressAt({960, 600});
+}
+
+void FrameTest::PressAt(Vec2 point) {
+    InputFeed::MoveMouse(point);
     InputFeed::SetMouseButton(MouseButton::Left, true);
     RunFrames(2);
     InputFeed::SetMouseButton(MouseButton::Left, false);

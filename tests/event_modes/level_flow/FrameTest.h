@@ -80,6 +80,9 @@ protected:
     /// Ends the level, and waits until its panel is up.
     void Win();
     void Fail();
+
+private:
+    void PressAt(Vec2 point);
 };
 
 }  // namespace sandlark::event_modes

@@ -25,6 +25,7 @@ using namespace core;
 class SpearHudTest : public FrameTest, public testing::WithParamInterface<std::string> {
 protected:
     bool HintShows() { return Find<CanvasGroup>("Hud/DragHint")->Alpha() > 0.5f; }
+    /// Without a press of the pointer, so that only the button's own listeners see it.
     void Click(std::string_view button) { Find<Button>(button)->Click(); }
 };
 
