@@ -5,7 +5,12 @@
 #include "event_modes/level_flow/EventHealth.h"
 #include "event_modes/level_flow/EventLevel.h"
 #include "event_modes/level_flow/EventProgressBarView.h"
+#include "event_modes/level_flow/HUDArcherRagdollPresenter.h"
+#include "event_modes/level_flow/HUDDestroyPresenter.h"
+#include "event_modes/level_flow/HUDHalloweenPresenter.h"
+#include "event_modes/level_flow/HUDRescueRagdollPresenter.h"
 #include "event_modes/level_flow/HUDShootRagdollPresenter.h"
+#include "event_modes/level_flow/HUDThrowSpearPresenter.h"
 
 namespace sandlark::event_modes {
 
@@ -18,6 +23,11 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<EventHealthUser>();
     types.Add<ParticleEventHealthUser>();
     types.Add<HUDShootRagdollPresenter>();
+    types.Add<HUDThrowSpearPresenter>();
+    types.Add<HUDHalloweenPresenter>();
+    types.Add<HUDArcherRagdollPresenter>();
+    types.Add<HUDRescueRagdollPresenter>();
+    types.Add<HUDDestroyPresenter>();
     shoot::RegisterTypes(types);
 }
 

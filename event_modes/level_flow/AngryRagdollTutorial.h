@@ -44,7 +44,8 @@ private:
     Ref<SceneObject> _slingShotPoint;
     Ref<ICoroutine> _coroutine;
     Tween _tween;
-    bool _isHided = false;
+    /// Also before it is armed, so that a switcher leaves an unused hint hidden.
+    bool _isHided = true;
 };
 
 }  // namespace sandlark::event_modes
