@@ -3,23 +3,28 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/raycast/RayCaster.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "menu_rewards/tap_game/BombasticPresenter.h"
 #include "tools/driver/Driver.h"
 
 namespace sandlark::event_modes::ninja {
 
-/// Plays the ninja run as a careful player would: it taps each ragdoll once, as soon as it shows clear of the
-/// interface and of any bomb, and never a bomb. It keeps what it did as lines of the driver's language.
+/// Plays the ninja run as a careful player would: it taps each ragdoll, again if it missed, as soon as it shows clear
+/// of the interface and of any bomb, and never a bomb. It keeps what it did as lines of the driver's language.
 class NinjaPlayer {
 public:
     /// The lowest point, in the world, at which a ragdoll is still worth a tap.
-    static constexpr float LowestTap = -3.2f;
+    static constexpr float LowestTap = -3.9f;
+    /// How far from any bomb it taps, in the world: things move between the tap and the game's look at it.
+    static constexpr float BombClearance = 0.8f;
+    /// After a tap that missed, as one may when the thing has moved on since: twice a projectile's flight.
+    static constexpr int RetryFrames = 12;
 
     explicit NinjaPlayer(driver::Driver& game) : _game(game), _rayCaster(Camera::Main()) {}
 
@@ -27,14 +32,16 @@ public:
     void Step() {
         if (const auto target = NextTarget()) {
             Flush();
-            _tapped.insert(target->ragdoll);
+            _tapped[target->ragdoll] = _frame;
             _game.Down(target->point);
             _game.Up();
             _lines.push_back(fmt::format("down {} {}", target->point.x, target->point.y));
             _lines.push_back("up");
+            _frame += 2;
         } else {
             _game.RunFrame();
             ++_waited;
+            ++_frame;
         }
     }
 
@@ -68,8 +75,10 @@ private:
         std::ranges::sort(waiting, {}, &std::pair<float, Ref<SceneObject>>::first);
         for (const auto& [height, ragdoll] : waiting) {
             for (const auto& part : ragdoll->GetComponentsInChildren<menu_rewards::BombasticRagdollPart>()) {
-                if (part->Object().Position().y < LowestTap) continue;
-                const Vec2 exact = Camera::Main()->WorldToScreen(part->Object().Position());
+                // Where it will be when the tap is seen, a frame on.
+                const Vec2 next = part->Object().Position() + part->Object().GetComponent<RigidBody>()->Velocity() / 60;
+                if (next.y < LowestTap || NearABomb(next)) continue;
+                const Vec2 exact = Camera::Main()->WorldToScreen(next);
                 const Vec2 point{std::round(exact.x), std::round(exact.y)};
                 const auto hit = _rayCaster.TryGetAny<menu_rewards::BombasticObject>(point);
                 if (!hit || !_rayCaster.IsNotUIObject(point)) continue;
@@ -80,14 +89,24 @@ private:
         return {};
     }
 
+    bool NearABomb(Vec2 point) {
+        for (const Ref<SceneObject>& bomb : _game.Find("@BombasticBomb")) {
+            if (bomb->IsActive() && (bomb->Position() - point).Length() < BombClearance) return true;
+        }
+        return false;
+    }
+
     bool Untapped(const SceneObject& ragdoll) const {
         const auto chest = ragdoll.Find("Chest")->GetComponent<menu_rewards::BombasticRagdollPart>();
-        return !_tapped.contains(&ragdoll) && !chest->IsDead();
+        const auto tapped = _tapped.find(&ragdoll);
+        return !chest->IsDead() && (tapped == _tapped.end() || _frame - tapped->second > RetryFrames);
     }
 
     driver::Driver& _game;
     core::RayCaster _rayCaster;
-    std::set<const SceneObject*> _tapped;
+    /// The frame of the last tap at each.
+    std::map<const SceneObject*, int> _tapped;
+    int _frame = 0;
     std::vector<std::string> _lines;
     int _waited = 0;
 };

@@ -27,6 +27,7 @@ constexpr char Scene[] = "NinjaSandlark";
 class NinjaTest : public EventModeTest {
 protected:
     void Open(int level = 1) {
+        player.reset();
         OpenLevel(Scene, level);
         player.emplace(*game);
     }
