@@ -158,6 +158,7 @@ TEST_F(NinjaTest, TwoTappedBombsAndAFallenRagdollFailTheLevelAndFreezeTheRun) {
     game->Wait(3);
     EXPECT_EQ(TimeLeft(), frozen);
     EXPECT_LE(Tossed(), tossed) << "nothing more is tossed";
+    EXPECT_EQ(Hearts(), "...") << "what was in the air fell onto the spikes, and there were no more hearts to lose";
     EXPECT_TRUE(ShowsFailed());
 }
 
