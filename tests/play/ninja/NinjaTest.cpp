@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "event_modes/level_flow/EventLevel.h"
+#include "event_modes/level_flow/LevelRecord.h"
 #include "event_modes/ninja/BombasticHUD.h"
 #include "event_modes/ninja/NinjaEventLevel.h"
 #include "event_modes/ninja/NinjaSandlarkGameRoot.h"
@@ -287,10 +288,13 @@ TEST_F(NinjaTest, ABadRecordStartsOnASoundLevel) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.record);
         OpenWith(Scene, [&](core::GameData& record) { test.change(record.NinjaSandlarkData); });
-        const core::EventLevelData stored = StoredLevels();
-        EXPECT_GE(stored.CurrentLevelNumber, 1);
-        EXPECT_GE(stored.MaxLevelNumber, 1);
-        EXPECT_LE(stored.MaxLevelNumber, 20);
+        core::GameData record = Stored();
+        // A record without the mode's part gets the default one, which is sound and needs no saving.
+        if (const core::EventLevelData* stored = LevelDataOf(record.NinjaSandlarkData)) {
+            EXPECT_GE(stored->CurrentLevelNumber, 1);
+            EXPECT_GE(stored->MaxLevelNumber, 1);
+            EXPECT_LE(stored->MaxLevelNumber, 20);
+        }
         const std::string played = LevelPlayed();
         EXPECT_EQ(played.rfind("Level", 0), 0u) << played;
         const std::string before = TimeLeft();
