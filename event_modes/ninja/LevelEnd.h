@@ -1,8 +1,7 @@
 #pragma once
 
-#include "menu_rewards/tap_game/ILevelEnd.h"
-
 #include "engine/scene/Ref.h"
+#include "menu_rewards/tap_game/ILevelEnd.h"
 
 namespace sandlark::menu_rewards {
 class BombasticRagdollsTimer;
