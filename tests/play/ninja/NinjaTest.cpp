@@ -336,10 +336,7 @@ TEST_F(NinjaTest, DISABLED_RecordAWinningInputForEveryLevel) {
         Open(level);
         for (int frame = 0; frame < 60 * 60 && !ShowsWon() && !ShowsFailed(); ++frame) player->Step();
         ASSERT_TRUE(ShowsWon());
-        std::vector<std::string> lines = player->Lines();
-        game->Wait(0.5f);
-        lines.push_back("wait 0.5");
-        lines.push_back("tap */GameOver/Card/Content/Continue");
+        const std::vector<std::string> lines = player->Lines();
         const auto directory = ReplayDirectory() / Scene;
         std::filesystem::create_directories(directory);
         std::ofstream script(directory / fmt::format("{:02d}.txt", level));
