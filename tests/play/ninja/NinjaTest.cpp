@@ -164,7 +164,7 @@ TEST_F(NinjaTest, TwoTappedBombsAndAFallenRagdollFailTheLevelAndFreezeTheRun) {
 }
 
 TEST_F(NinjaTest, TheReviveGivesThreeHeartsAndTheRunGoesOnWhereItStopped) {
-    Open(12);
+    Open(20);
     MissUntil("...");
     game->Wait(0.3f);
     const int frozen = std::stoi(TimeLeft());
