@@ -29,6 +29,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<HUDArcherRagdollPresenter>();
     types.Add<HUDRescueRagdollPresenter>();
     types.Add<HUDDestroyPresenter>();
+    path_drawing::RegisterTypes(types);
     shoot::RegisterTypes(types);
     ninja::RegisterNinjaTypes(types);
 }
