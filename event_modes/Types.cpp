@@ -30,6 +30,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<HUDRescueRagdollPresenter>();
     types.Add<HUDDestroyPresenter>();
     path_drawing::RegisterTypes(types);
+    archer::RegisterTypes(types);
     shoot::RegisterTypes(types);
     ninja::RegisterNinjaTypes(types);
 }

@@ -9,6 +9,9 @@ namespace sandlark::event_modes {
 /// Makes the event modes' components known to data files.
 void RegisterTypes(TypeRegistry& types);
 
+namespace archer {
+void RegisterTypes(TypeRegistry& types);
+}
 namespace path_drawing {
 void RegisterTypes(TypeRegistry& types);
 }

@@ -37,9 +37,7 @@ void CompositeRootEvent::InitializeInfrastructure() {
     CreateLevel(WinCondition, FailCondition);
     UpdateCurrentMaxLevelValue();
     _adsPresenterComponent->Construct(HUD->MiniGameNotations());
-    HUD->Construct(_gameMode, MainCamera, _adsPresenterComponent, *_sceneLoader, ProgressService(),
-                   ScriptableUnlockConditions(), SaveLoadService(), *_levelCompleteActions,
-                   EventLevelData->CurrentLevelNumber, CurrentMaxLevelValue, _soundMaster);
+    ConstructHUD();
     AnalyticEvents::OnLevelStarted(NameOf(_gameMode), LevelText());
 }
 
@@ -62,6 +60,12 @@ void CompositeRootEvent::BuildLevel(int levelIndex, Ref<ILevelCompleteCondition>
 void CompositeRootEvent::ConstructLevel(Ref<EventLevel> level, Ref<ILevelCompleteCondition> winCondition,
                                         Ref<ILevelCompleteCondition> failCondition) {
     level->Construct(MainCamera, winCondition, failCondition);
+}
+
+void CompositeRootEvent::ConstructHUD() {
+    HUD->Construct(_gameMode, MainCamera, _adsPresenterComponent, *_sceneLoader, ProgressService(),
+                   ScriptableUnlockConditions(), SaveLoadService(), *_levelCompleteActions,
+                   EventLevelData->CurrentLevelNumber, CurrentMaxLevelValue, _soundMaster);
 }
 
 void CompositeRootEvent::UpdateCurrentMaxLevelValue() {

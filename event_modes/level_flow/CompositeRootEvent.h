@@ -47,6 +47,8 @@ protected:
                             Ref<ILevelCompleteCondition> failCondition);
     virtual void ConstructLevel(Ref<EventLevel> level, Ref<ILevelCompleteCondition> winCondition,
                                 Ref<ILevelCompleteCondition> failCondition);
+    /// Once the level stands.
+    virtual void ConstructHUD();
     virtual void SetLevelWon();
     virtual void SetLevelFailed();
     /// The revive.

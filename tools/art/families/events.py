@@ -1,5 +1,5 @@
-"""The level modes' pictures: the shootout's gun, bullet, obstacles and enemies, the ninja run's hazard strip, and the
-markers and emblems of their HUD."""
+"""The level modes' pictures: the shootout's gun, bullet, obstacles and enemies, the archer's knife and the things that
+knives stick in or break, the ninja run's hazard strip, and the markers and emblems of their HUD."""
 
 import math
 from random import Random
@@ -175,6 +175,30 @@ def goon():
                       rig.arm(COAL, SKIN, rig.BURLY, cuff=WHITE), rig.leg(COAL, rig.shoe(COAL, IRON), rig.BURLY))
 
 
+# The archer's throwing knife has its pivot where the hand grips it, and points right.
+
+def throwing_knife():
+    ring = [stroke(motifs.disc(-16, 0, 4.5), INK, 5), stroke(motifs.disc(-16, 0, 4.5), STEEL.base, 2.4)]
+    grip = [solids.bar(-12, 2, 0, 8, RED, 2), solids.ribs((-8.5, -5, -1.5), 0, 8, RED.shade, 2, 1.3)]
+    return [ring, grip, solids.blade("M3 -4.5H20Q34 -4 42 0Q34 4 20 4.5H3Z"), stroke("M7 0H30", STEEL.shade, 1.2),
+            solids.bar(0, 4, 0, 14, IRON, 1.5)]
+
+
+def wood_block():
+    """A square of planks, which repeats into walls and posts."""
+    boards = [scenery.bar(-50, y, 100, 25, WOOD, 2, stroke(f"M{-40 + (y % 3) * 9} {y + 9}H{-18 + (y % 3) * 9}M{12 - (y % 2) * 14} {y + 15}H{34 - (y % 2) * 14}", WOOD.shade, 1.4))
+              for y in (-50, -25, 0, 25)]
+    nails = [circle(x, y, 1.6, IRON.base, 0) for x in (-42, 42) for y in (-37.5, -12.5, 12.5, 37.5)]
+    return [rect(-50, -50, 100, 100, BARK.shade, 0, 0), boards, nails, rect(-50, -50, 100, 100, "none", 0, 2.5)]
+
+
+def clay_vase():
+    outline = scenery.symmetric("M8 -34Q9 -28 15 -24Q27 -14 26 2Q24 22 12 28Q6 31 0 31")
+    bands = [scenery.flat(scenery.clip(scenery.slab(-30, y, 60, 4), outline), BRICK.shade) for y in (-14, 12)]
+    wave = stroke("M-20 -2Q-13 -7 -7 -2Q0 3 7 -2Q13 -7 20 -2", CREAM.base, 2.4)
+    return [scenery.post(outline, BRICK, 7, [bands, wave]), scenery.bar(-11, -37, 22, 6, BRICK, 2)]
+
+
 # The HUD. Markers are chunky like the icons, with a 3 pixel outline.
 
 LINE = 3
@@ -323,6 +347,9 @@ def draw():
     save("shoot/Barrel", centred(44, 60), hazard_barrel())
     save("shoot/Toilet", (-30, -70, 60, 70), toilet())
     save("shoot/Target", centred(120, 24), ledge())
+    sprite("archer/Knife", throwing_knife())
+    save("archer/Wood", centred(100, 100), wood_block())
+    save("archer/Vase", (-31, -41, 62, 73), clay_vase())
     save("ninja/Punisher", centred(1100, 80), punisher())
     rig.save_figures({"Bandit": bandit, "Goon": goon})
 
