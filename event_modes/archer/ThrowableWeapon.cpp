@@ -2,6 +2,7 @@
 
 #include "core/sound/ISoundMaster.h"
 #include "engine/animation/Tween.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "event_modes/archer/ArcherProjectile.h"
@@ -63,17 +64,34 @@ void ThrowableWeapon::Construct(Ref<path_drawing::IDrawUserInput> input, Ref<pat
 }
 
 void ThrowableWeapon::PrepareToThrow() {
+    _isAiming = true;
+    _isSpoilt = false;
     _handAnimation.StartPrepareAnimation();
 }
 
 void ThrowableWeapon::Throw(std::vector<Vec2> path) {
-    if (Distance(path.front(), path.back()) < TakeBackDistance) {
-        _path->Clear();
-        _handAnimation.StartRestAnimation(HandAnimation::ReturnTime);
+    _isAiming = false;
+    if (_isSpoilt || Distance(path.front(), path.back()) < TakeBackDistance) {
+        TakeBack();
         _playerInput->SetBlock(false);
         return;
     }
     _handAnimation.StartTrowAnimation([this, path = std::move(path)] { Launch(path); });
+}
+
+void ThrowableWeapon::OnUpdate() {
+    if (!_isAiming) return;
+    if (Input::Touches().size() > 1) _isSpoilt = true;
+    // A release with fewer than two points, or a press elsewhere after a lost release, forgot the stroke.
+    if (!_path->IsDrawing()) {
+        _isAiming = false;
+        TakeBack();
+    }
+}
+
+void ThrowableWeapon::TakeBack() {
+    _path->Clear();
+    _handAnimation.StartRestAnimation(HandAnimation::ReturnTime);
 }
 
 void ThrowableWeapon::Launch(std::vector<Vec2> path) {

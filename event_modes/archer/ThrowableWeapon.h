@@ -60,10 +60,11 @@ private:
 };
 
 /// The thrower of an archer level: each drawn path becomes a knife that leaves the throw point, until the throws are
-/// used up; the level fails a while of real time after the last knife's flight, unless it was won.
+/// used up; the level fails a while of real time after the last knife's flight, unless it was won. A stroke that ends
+/// where it began, or that a second finger touched, is taken back and throws nothing.
 class ThrowableWeapon final : public Component {
 public:
-    /// A stroke whose end comes back this near its start is taken back, and throws nothing.
+    /// In world units, so that a tap's jitter in a tiny window is one too.
     static constexpr float TakeBackDistance = 0.4f;
 
     void Describe(Fields& fields) override;
@@ -83,6 +84,9 @@ public:
     int ThrowsLeft() const { return _currentThrowsCount; }
 
 private:
+    /// Watches the stroke under way.
+    void OnUpdate() override;
+    void TakeBack();
     void Launch(std::vector<Vec2> path);
     Routine FailLater();
 
@@ -94,6 +98,9 @@ private:
     Ref<path_drawing::IDrawUserInput> _playerInput;
     Ref<path_drawing::ProjectilePath> _path;
     Ref<core::ISoundMaster> _soundMaster;
+    /// From the press of a stroke to its end.
+    bool _isAiming = false;
+    bool _isSpoilt = false;
     int _throwsCount = 0;
     int _currentThrowsCount = 0;
     float _waitForFailTime = 0;

@@ -68,9 +68,14 @@ bool ProjectilePath::IsRaycastNotValid(Vec2 screenPosition, std::optional<RayHit
 
 void ProjectilePath::OnPointerDown(Vec2 screenPosition) {
     std::optional<RayHit> hit;
-    if (!_canDraw || IsRaycastNotValid(screenPosition, hit)) return;
-    // A stroke that lost its release ends here, so that the new one does not carry on from its end.
-    StartStroke();
+    const bool isRefused = !_canDraw || IsRaycastNotValid(screenPosition, hit);
+    // A stroke that lost its release ends at any press, so that the drags that follow do not carry it on.
+    if (_isActive || !isRefused) {
+        StartStroke();
+        if (_currentFollowParticle) _currentFollowParticle->SetActive(false);
+    }
+    _isActive = false;
+    if (isRefused) return;
     if (_currentFollowParticle) {
         if (hit) _currentFollowParticle->SetPosition(hit->collider->Object().Position());
         _currentFollowParticle->SetActive(true);
