@@ -199,6 +199,23 @@ def clay_vase():
     return [scenery.post(outline, BRICK, 7, [bands, wave]), scenery.bar(-11, -37, 22, 6, BRICK, 2)]
 
 
+def thrower():
+    """The archer mode's knife thrower: a headband whose tails fly back, a pine vest over his shirt, and a bandolier
+    of knives."""
+    tails = [rig.cord("M-18 -8Q-30 -6 -37 3", RED.shade, 3.4), rig.cord("M-18 -6Q-27 1 -28 12", RED.base, 3.4)]
+    band = [path("M-21.6 -14Q0 -21 21.4 -13L21.9 -6.5Q0 -13.5 -21.9 -7.5Z", RED.base, 1.6),
+            stroke("M-12 -14.5Q0 -17.5 14 -14.5", RED.light, 1.4), circle(-20, -10, 3.2, RED.shade, 1.4)]
+    head = [tails, faces.skull(TAN, faces.JAW, faces.stubble()), faces.short_hair(COAL), faces.ear(TAN), band,
+            faces.eyes(1), faces.brows("cross", y=1), faces.nose(TAN), faces.smirk()]
+    shirt = path("M1 -15L7.5 -4L14 -15Z", CREAM.base, 1.4)
+    strap = [path("M-13 -12L-8 -15L14 9L10 13Z", BARK.base, 1.4),
+             [at(x, y, solids.blade("M0 -2H6Q9 -1.5 11 0Q9 1.5 6 2H0Z"), 45, size=0.9) for x, y in ((-4, -7), (3, 0))]]
+    belly = [clothes.buttons(CREAM.shade, -5), stroke("M7 -14V-2", PINE.shade, 1.3)]
+    return rig.figure(head, rig.trunk(PINE, BARK, neck=TAN, marks=[shirt, strap], belly=belly, belt=COAL.base),
+                      rig.arm(CREAM, TAN, cuff=CREAM, upper=stroke("M-5 -2H5", CREAM.shade, 1.3)),
+                      rig.leg(BARK, rig.shoe(COAL, BARK), boot=COAL))
+
+
 # The HUD. Markers are chunky like the icons, with a 3 pixel outline.
 
 LINE = 3
@@ -349,9 +366,11 @@ def draw():
     save("shoot/Target", centred(120, 24), ledge())
     sprite("archer/Knife", throwing_knife())
     save("archer/Wood", centred(100, 100), wood_block())
+    # Stretched along each segment of a drawn path, its halves meet as one dot at every point.
+    save("archer/Dots", centred(24, 24), [circle(x, 0, 9, WHITE.light, 2.5) for x in (-12, 12)], border=(12, 0, 12, 0))
     save("archer/Vase", (-31, -41, 62, 73), clay_vase())
     save("ninja/Punisher", centred(1100, 80), punisher())
-    rig.save_figures({"Bandit": bandit, "Goon": goon})
+    rig.save_figures({"Bandit": bandit, "Goon": goon, "Thrower": thrower})
 
     hud = {
         "bullet_on": ((40, 72), cartridge(True)), "bullet_off": ((40, 72), cartridge(False)),
