@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Pictures and recorded wins of the archer levels, through the play driver.
 
-    tools/levels/archer.py sheet [LEVEL...]    the start of each level in /tmp/archer-NN.png, and all on one sheet
+    tools/levels/archer.py sheet [LEVEL...]    the start of each level in each language and shape, on a sheet for each in
+                                               /tmp/archer-levels-SHAPE-LANGUAGE.png
     tools/levels/archer.py record [LEVEL...]   plays each level's strokes below and, if they win, writes them as its
                                                recording
     tools/levels/archer.py panels              level 1 at its start, won and failed, in each language and shape
@@ -45,7 +46,7 @@ STROKES = {
     15: [[(-2.8, -0.4), (-1.5, -0.5), (0, -1.2), (1, -2.8), (2.2, -2.6), (3.5, -0.3), (4.7, -0.4), (5.5, -2.6)]],
     16: [[(-1, -0.5), (0.3, -0.7), (1.5, -2.6), (2.8, -3.2)], [(-1, 0.5), (3, 0.5), (4.1, -2.6)]],
     17: [[(0.5, -2.6), (2, -1), (3, -0.95), (4, -1)]],
-    18: [[(-3, -2.8), (2.6, -2.7), (3.1, -2.6), (3.3, -2), (3.3, -0.6), (2, -0.5)]],
+    18: [[(-2, -0.2), (2.2, -0.4), (3, -0.6), (3.1, -2.7), (4.4, -2.7)]],
     19: [[(0.5, -1.2)], [(-1, 1), (2, 1.6), (5.5, 1.5), (6.6, -1), (4.2, -3.2)]],
     20: [[(-2, 1.2), (3.2, 0.2), (3.2, -2.6), (5.8, -3)],
          [(-3, -0.4), (-1.2, -0.7), (0.5, -2.6), (1.2, -2.2), (1.3, -0.7), (2.45, -0.65)]],
@@ -143,9 +144,12 @@ def main():
     command = sys.argv[1] if len(sys.argv) > 1 else "sheet"
     levels = [int(level) for level in sys.argv[2:]] or range(1, LEVELS + 1)
     if command == "sheet":
-        for level in levels:
-            drive(level, ["wait 1.5", f"shot /tmp/archer-{level:02d}.png"])
-        contact_sheet([f"/tmp/archer-{level:02d}.png" for level in levels], "/tmp/archer-levels.png")
+        for shape, (width, height) in SIZES.items():
+            for language in LANGUAGES:
+                names = [f"/tmp/archer-{shape}-{language}-{level:02d}.png" for level in levels]
+                for level, name in zip(levels, names):
+                    drive(level, ["wait 1.5", f"shot {name}"], f"{width}x{height}", language)
+                contact_sheet(names, f"/tmp/archer-levels-{shape}-{language}.png")
     elif command == "panels":
         panels()
     elif command == "record":

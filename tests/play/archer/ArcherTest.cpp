@@ -2,14 +2,17 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
 #include "event_modes/archer/ArcherEnemy.h"
+#include "event_modes/archer/ArcherObstacles.h"
 #include "event_modes/archer/ArcherProjectile.h"
 #include "event_modes/archer/ThrowableWeapon.h"
 #include "tests/support/EventModeTest.h"
@@ -72,6 +75,70 @@ TEST_F(ArcherTest, TheMenusCardOpensTheArcherMode) {
     EXPECT_EQ(SceneManager::CurrentName(), "ArcherRagdoll");
     EXPECT_EQ(LevelName(), "Level01");
     EXPECT_EQ(TextOf("*/LevelLabel/Number"), "1");
+}
+
+template <class T, class Owner>
+T& FieldOf(Owner& owner, std::string_view name) {
+    T* field = Fields::Of(owner).template Find<T>(name);
+    if (!field) throw std::logic_error("no field " + std::string(name));
+    return *field;
+}
+
+TEST_F(ArcherTest, EveryLevelKeepsClearOfTheTrapsInItsData) {
+    for (int level = 1; level <= 20; ++level) {
+        OpenLevel("ArcherRagdoll", level);
+        const std::string name = LevelName();
+        const auto weapon = Find<ThrowableWeapon>("*/Thrower");
+        const auto knife = FieldOf<Ref<ArcherProjectile>>(*weapon, "projectileTemplate");
+        const float speed = FieldOf<float>(*knife, "movementSpeed");
+        // It takes at most one point a step, and the points lie at least 0.2 apart.
+        EXPECT_TRUE(speed >= 6 && speed <= 0.2f / Time::FixedDelta) << name << ": the knife flies at " << speed;
+        EXPECT_FALSE(Find("*/Knives").IsWithin(Find("*/Thrower/Shoulder"))) << name << ": knives swing with the arm";
+        EXPECT_GE(weapon->ThrowsLeft(), 1) << name;
+
+        const auto enemies = game->Find("@ArcherEnemy");
+        EXPECT_FALSE(enemies.empty()) << name << " can never be won";
+        EXPECT_EQ(Find<ArcherEnemyObserver>("@ArcherEnemyObserver")->EnemiesRemain(), static_cast<int>(enemies.size()))
+            << name << ": the observer does not watch every enemy";
+        for (const auto& enemy : enemies) {
+            ASSERT_TRUE(enemy->GetComponent<Collider>()) << name << ": knives miss " << enemy->Name();
+            const Vec2 feet = enemy->Position();
+            // Below its feet, it sinks into the sand or into the block that it stands on.
+            for (const float depth : {0.3f, 1.9f}) {
+                const Vec2 sunk = feet - Vec2{0, depth};
+                const bool hidden =
+                    sunk.y < -3.5f || std::ranges::any_of(Physics::OverlapPoint(sunk), [](const auto& it) {
+                        return static_cast<bool>(it->Object().template GetComponent<ArcherObstacle>());
+                    });
+                EXPECT_TRUE(hidden) << name << ": " << enemy->Name() << " stays in sight when it dies";
+            }
+        }
+    }
+}
+
+TEST_F(ArcherTest, NoShapeOfScreenPutsTheInterfaceOverTheHand) {
+    for (const Vec2 window : {Vec2{1440, 1080}, Vec2{1920, 1080}, Vec2{2520, 1080}, Vec2{356, 200}}) {
+        options.game.size = window;
+        OpenLevel("ArcherRagdoll", 2);
+        const Vec2 hand = Hand();
+        const float radius = Find<CircleCollider>("*/Thrower/Grip")->Radius() * Find("*/Thrower").LocalScale().x;
+        for (const float degrees : {0.f, 90.f, 180.f, 270.f}) {
+            for (const float reach : {0.f, radius}) {
+                const Vec2 point = OnScreen(hand + Vec2::FromAngle(degrees) * reach);
+                EXPECT_TRUE(Ui::Pick(point).empty())
+                    << window.x << "x" << window.y << ": " << Ui::Pick(point).front()->Name() << " lies over the hand";
+            }
+        }
+    }
+}
+
+TEST_F(ArcherTest, TheEleventhLevelUnlocksTheModesCharacter) {
+    for (const auto& [level, unlocked] : {std::pair{10, false}, {11, true}, {20, true}}) {
+        OpenLevel("ArcherRagdoll", level);
+        const std::vector<std::string> items = Stored().SandboxData->UnblockItems;
+        EXPECT_EQ(std::ranges::count(items, "TVWoman"), unlocked ? 1 : 0) << "level " << level;
+        EXPECT_EQ(Shows("Hud/Achievement/SandboxModeButton"), unlocked) << "level " << level;
+    }
 }
 
 TEST_F(ArcherTest, TheFirstLevelShowsTheHintUntilHalfASecondAfterATap) {

@@ -199,6 +199,13 @@ def clay_vase():
     return [scenery.post(outline, BRICK, 7, [bands, wave]), scenery.bar(-11, -37, 22, 6, BRICK, 2)]
 
 
+def press_ring():
+    """The hint's circle on the thrower's hand: where a stroke begins."""
+    return [group(circle(0, 0, 40, YELLOW.light, 0), opacity=0.3), stroke(motifs.disc(0, 0, 40), INK, 11),
+            stroke(motifs.disc(0, 0, 40), YELLOW.base, 6), stroke(motifs.disc(0, 0, 40), YELLOW.light, 2),
+            group(stroke(motifs.disc(0, 0, 30), WHITE.light, 3), opacity=0.7)]
+
+
 def thrower():
     """The archer mode's knife thrower: a headband whose tails fly back, a pine vest over his shirt, and a bandolier
     of knives."""
@@ -366,6 +373,7 @@ def draw():
     save("shoot/Target", centred(120, 24), ledge())
     sprite("archer/Knife", throwing_knife())
     save("archer/Wood", centred(100, 100), wood_block())
+    save("archer/Press", centred(100, 100), press_ring())
     # Stretched along each segment of a drawn path, its halves meet as one dot at every point.
     save("archer/Dots", centred(24, 24), [circle(x, 0, 9, WHITE.light, 2.5) for x in (-12, 12)], border=(12, 0, 12, 0))
     save("archer/Vase", (-31, -41, 62, 73), clay_vase())
