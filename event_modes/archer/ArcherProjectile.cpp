@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 #include "event_modes/archer/ArcherEnemy.h"
@@ -12,7 +13,7 @@
 namespace sandlark::event_modes::archer {
 
 void ArcherProjectile::Describe(Fields& fields) {
-    FIELDS(_movementSpeed);
+    FIELDS(_movementSpeed, _breakEffect);
 }
 
 void ArcherProjectile::Construct(std::vector<Vec2> path, Action onPathComplete) {
@@ -47,6 +48,10 @@ void ArcherProjectile::DestroyProjectile(float time) {
         return;
     }
     _collider->SetEnabled(false);
+    if (_breakEffect) {
+        _breakEffect->Object().SetParent({});
+        _breakEffect->Play();
+    }
     Destroy(Ref<SceneObject>(Object()));
 }
 

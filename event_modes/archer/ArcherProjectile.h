@@ -8,6 +8,7 @@
 
 namespace sandlark {
 class Collider;
+class ParticleEffect;
 class RigidBody;
 }  // namespace sandlark
 
@@ -42,6 +43,8 @@ private:
     /// Units a second, along the path and after it. It takes at most one point a step, so the points' spacing over
     /// the step's length bounds it.
     float _movementSpeed = 0.2f;
+    /// Left behind, playing, where it breaks on an obstacle; may be none.
+    Ref<ParticleEffect> _breakEffect;
 
     std::vector<Vec2> _path;
     size_t _index = 0;
