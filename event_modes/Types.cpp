@@ -29,6 +29,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<HUDRescueRagdollPresenter>();
     types.Add<HUDDestroyPresenter>();
     path_drawing::RegisterTypes(types);
+    rescue::RegisterTypes(types);
     shoot::RegisterTypes(types);
 }
 
