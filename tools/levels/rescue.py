@@ -13,6 +13,7 @@ import itertools
 import json
 import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -108,7 +109,7 @@ def outcome(level, points):
 def solve(level):
     start, ragdoll, floor = layout(level)
     shapes = [arch(start, ragdoll, floor, half, height, roof)
-              for half, height, roof in itertools.product((0.75, 0.95, 1.2, 1.5), (2.1, 2.4, 2.8), (0, 0.5))]
+              for half, height, roof in itertools.product((1.2, 0.95, 1.5, 0.75), (2.4, 2.8, 2.1), (0.5, 0))]
     with ThreadPoolExecutor(3) as pool:
         for points, won in zip(shapes, pool.map(lambda points: outcome(level, points), shapes)):
             if won:
@@ -124,10 +125,16 @@ def write(level, points):
         file.write("\n".join(lines) + "\n")
 
 
+def recorded(level):
+    """The corners of the shelter that the level's recording draws."""
+    with open(os.path.join(REPLAYS, f"{level:02d}.txt")) as file:
+        heading = file.readline()
+    return [(float(x), float(y)) for x, y in re.findall(r"\((-?[\d.]+), (-?[\d.]+)\)", heading)]
+
+
 def panels():
-    start, ragdoll, floor = layout(1)
-    shelter = arch(start, ragdoll, floor, 0.95, 2.4, 0.5)
-    stub = [tuple(start), (start[0] - 0.5, start[1] + 0.6)]
+    shelter = recorded(1)
+    stub = [shelter[0], (shelter[0][0] - 0.5, shelter[0][1] + 0.6)]
     for shape, size in SIZES.items():
         pixels = f"{size[0]}x{size[1]}"
         for language in LANGUAGES:
