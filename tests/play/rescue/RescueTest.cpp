@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/save/GameData.h"
 #include "core/save/SandboxData.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -361,6 +363,15 @@ TEST_F(RescueTest, WinningTheTenthLevelUnlocksItsCharacter) {
     Tap("*/GameOver/Card/Content/Continue", 1.5f);
     EXPECT_EQ(LevelName(), "Level11");
     EXPECT_TRUE(Stored().SandboxData->IsUnblocked("HumanBaldToilet"));
+}
+
+TEST_F(RescueTest, TheSavedVolumeHoldsThoughTheRootLeavesTheSoundToTheSettingsWindow) {
+    const auto quiet = [](core::GameData& record) { record.SoundData->SoundValue = 0.25f; };
+    OpenWith("ShootRagdoll", quiet);
+    const float shoot = AudioMixer::GetFloat("Master");
+    OpenWith("RescueRagdoll", quiet);
+    EXPECT_EQ(AudioMixer::GetFloat("Master"), shoot);
+    EXPECT_LT(shoot, -20) << "the saved volume was not applied at all";
 }
 
 TEST_F(RescueTest, EveryLevelHangsItsRagdollAndOffersAStartOnThePaperAndNestsOfThree) {
