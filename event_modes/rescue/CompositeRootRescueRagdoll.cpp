@@ -53,7 +53,7 @@ void CompositeRootRescueRagdoll::ContinueWithReward() {
 }
 
 void CompositeRootRescueRagdoll::OnDestroy() {
-    _ragdollShelterDraw->Dispose();
+    if (_ragdollShelterDraw) _ragdollShelterDraw->Dispose();
 }
 
 }  // namespace sandlark::event_modes::rescue

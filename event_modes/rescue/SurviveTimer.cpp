@@ -42,10 +42,10 @@ void SurviveTimerView::DisableView(float duration) {
 
 SurviveTimer::SurviveTimer(Ref<ILevelCompleteCondition> winCondition, Ref<SurviveTimerView> surviveTimerView,
                            float timeToSurvive, Ref<ICoroutine> coroutine)
-    : _timeToSurvive(timeToSurvive),
+    : _winCondition(Require(winCondition, "winCondition")),
+      _surviveTimerView(Require(surviveTimerView, "surviveTimerView")),
       _coroutine(Require(coroutine, "coroutine")),
-      _winCondition(Require(winCondition, "winCondition")),
-      _surviveTimerView(Require(surviveTimerView, "surviveTimerView")) {
+      _timeToSurvive(timeToSurvive) {
     if (timeToSurvive <= 0) throw OutOfRangeError("timeToSurvive");
     _surviveTimerView->Construct(timeToSurvive);
     _surviveTimerView->DisableView(0);

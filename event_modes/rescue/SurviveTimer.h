@@ -48,10 +48,11 @@ public:
 private:
     Routine CountDown();
 
-    float _timeToSurvive;
-    Ref<ICoroutine> _coroutine;
     Ref<ILevelCompleteCondition> _winCondition;
     Ref<SurviveTimerView> _surviveTimerView;
+    Ref<ICoroutine> _coroutine;
+    /// Seconds.
+    float _timeToSurvive;
 };
 
 /// The first level's hint: a finger that goes round four points until the player has tapped and some time is over.

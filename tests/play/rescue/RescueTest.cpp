@@ -32,7 +32,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 /// The levels of the test scene.
-enum ArenaLevel { Open = 1, Swift, Mine, Ambush, Swarm };
+enum ArenaLevel { Open = 1, Swift, Mine, Ambush, Swarm, Dry };
 
 /// An arch over the ragdoll of most levels, from the start at (-3, -2.7).
 const std::vector<Vec2> Arch{{-3, -2.7f}, {-1, -3.38f}, {-1, -0.9f}, {1, -0.9f}, {1, -3.38f}};
@@ -142,6 +142,29 @@ TEST_F(RescueTest, OnlyAPressOnTheStartDrawsAndTheLineSpendsInkAndStopsAtTheFenc
     game->Move(OnScreen({0.5f, 0.5f}));
     EXPECT_EQ(Ink(), spent) << "a refused segment spent ink";
     EXPECT_THAT(Shelters(), IsEmpty());
+}
+
+TEST_F(RescueTest, ALineThatRunsOutOfInkStopsGrowingAndStillBecomesTheShelter) {
+    OpenArena(Dry);
+    Draw({{-3, -2.7f}, {-3, 3}}, false);
+    EXPECT_EQ(Ink(), 0);
+    const float top = Line()->Position(Line()->PositionCount() - 1).y;
+    EXPECT_NEAR(top - -2.7f, 400.f / 90, 0.25f) << "the ink did not end the line where it ran out";
+    game->Wait(0.5f);
+    EXPECT_FALSE(Shows("*/Ink"));
+    game->Up();
+    ASSERT_THAT(Shelters(), SizeIs(1));
+    EXPECT_THAT(Chasers(), SizeIs(1));
+
+    // A stroke too short for a shelter gives its ink back.
+    OpenArena(Dry);
+    Draw({{-3, -2.7f}, {-3.1f, -2.7f}});
+    EXPECT_LT(Ink(), 1);
+    game->Down(OnScreen({-3, -2.7f}));
+    EXPECT_EQ(Ink(), 1);
+    game->Up();
+    Draw({{-3, -2.7f}, {-3, 0}});
+    EXPECT_THAT(Shelters(), SizeIs(1));
 }
 
 TEST_F(RescueTest, ReleasingMakesTheLineOneFallingBodyWhereverItCrossesItselfAndLetsTheChasersOut) {
