@@ -42,6 +42,9 @@ def record(level, language="English"):
     data["SavedDateTime"] = "2026-01-01"
     data["SandboxData"]["TutorialDone"] = True
     data["RescueRagdollData"]["EventLevelData"]["CurrentLevelNumber"] = level
+    # Whoever has come this far has what the mode unlocks on the way, whose notice would cover the level.
+    if level > 10:
+        data["SandboxData"].setdefault("UnblockItems", []).append("HumanBaldToilet")
     return {"GameData": json.dumps(data), "Language": language}
 
 
