@@ -7,7 +7,8 @@
 
 A recording is a driver script for a 1920x1080 screen: one stroke from the start marker to the ground beside the
 ragdoll, up and over it, and down to the ground on its other side. The search tries arches of a few widths,
-heights and roofs, narrowest first, and keeps the first that wins.
+heights and roofs, roomy ones first, and keeps the first that wins with each of a few seeds, so that the win does not
+hang on where the chasers happen to fly.
 """
 import itertools
 import json
