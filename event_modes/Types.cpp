@@ -11,6 +11,7 @@
 #include "event_modes/level_flow/HUDRescueRagdollPresenter.h"
 #include "event_modes/level_flow/HUDShootRagdollPresenter.h"
 #include "event_modes/level_flow/HUDThrowSpearPresenter.h"
+#include "event_modes/ninja/Types.h"
 
 namespace sandlark::event_modes {
 
@@ -31,6 +32,7 @@ void RegisterTypes(TypeRegistry& types) {
     path_drawing::RegisterTypes(types);
     rescue::RegisterTypes(types);
     shoot::RegisterTypes(types);
+    ninja::RegisterNinjaTypes(types);
 }
 
 }  // namespace sandlark::event_modes

@@ -42,10 +42,13 @@ public:
 private:
     friend class Touches;
 
-    /// At each step between the entry and the exit. A listener that does not override it is called only once.
+    /// At each step between the entry and the exit. A listener that does not override one is called only once.
     virtual void OnTriggerStay(Collider& /*other*/) { _wantsStay = false; }
+    /// The collision has the velocities at the start of the step.
+    virtual void OnCollisionStay(const Collision&) { _wantsContactStay = false; }
 
     bool _wantsStay = true;
+    bool _wantsContactStay = true;
 };
 
 }  // namespace sandlark

@@ -39,12 +39,15 @@ void Touches::EndContact(b2Contact* contact) {
 void Touches::FindContacts() {
     _found.assign(_touching.begin(), _touching.end());
     Compare(_contacts, Kind::CollisionExit, [&](const Pair& pair, bool isNew) {
-        if (isNew) _calls.push_back(Arrival(pair));
+        if (isNew) {
+            _calls.push_back(Arrival(pair, Kind::CollisionEnter));
+        } else if (WantsContactStay(*pair.a) || WantsContactStay(*pair.b)) {
+            _calls.push_back(Arrival(pair, Kind::CollisionStay));
+        }
     });
 }
 
-// The solver met the two where the step began.
-Touches::Call Touches::Arrival(const Pair& pair) {
+Touches::Call Touches::Arrival(const Pair& pair, Kind kind) {
     b2Fixture& a = *pair.contact->GetFixtureA();
     b2Fixture& b = *pair.contact->GetFixtureB();
     const auto start = [](b2Body& body) {
@@ -55,7 +58,7 @@ Touches::Call Touches::Arrival(const Pair& pair) {
     const auto [placeOfB, velocityOfB] = start(*b.GetBody());
     b2WorldManifold met;
     met.Initialize(pair.contact->GetManifold(), placeOfA, a.GetShape()->m_radius, placeOfB, b.GetShape()->m_radius);
-    return {Kind::CollisionEnter, pair.a, pair.b, FromB2(met.points[0]), -FromB2(met.normal), velocityOfA, velocityOfB};
+    return {kind, pair.a, pair.b, FromB2(met.points[0]), -FromB2(met.normal), velocityOfA, velocityOfB};
 }
 
 void Touches::FindOverlaps(const Simulation& simulation, const std::vector<SimShape*>& triggers) {
@@ -63,13 +66,18 @@ void Touches::FindOverlaps(const Simulation& simulation, const std::vector<SimSh
         const std::vector<Convex>& pieces = trigger->Pieces();
         if (pieces.empty()) continue;
         const bool isHeard = !trigger->Listeners().empty();
-        const b2Body* carrier = trigger->Carrier();
+        b2Body* carrier = trigger->Carrier();
         const b2Transform& place = carrier->GetTransform();
+        // A fast one looks at the whole way that it went in the step.
+        const SimBody* body = SimBody::Of(*carrier);
+        const bool isSwept =
+            body && body->Owner().Continuous() && b2Distance(body->StartTransform().p, place.p) > trigger->Thickness();
         // One look into the index for the whole trigger, whose pieces lie side by side.
         _boxes.clear();
         b2AABB whole = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
         for (const Convex& piece : pieces) {
-            const Rect bounds = piece.Bounds(place);
+            const Rect bounds =
+                isSwept ? Union(piece.Bounds(place), piece.Bounds(body->StartTransform())) : piece.Bounds(place);
             _boxes.push_back({ToB2(bounds.min), ToB2(bounds.max)});
             whole.Combine(_boxes.back());
         }
@@ -84,7 +92,8 @@ void Touches::FindOverlaps(const Simulation& simulation, const std::vector<SimSh
                 const b2DistanceProxy otherProxy = ProxyOf(fixture);
                 for (size_t index = 0; index < pieces.size(); ++index) {
                     if (!b2TestOverlap(_boxes[index], fixture.GetAABB(0))) continue;
-                    if (Gap(pieces[index].Proxy(), place, otherProxy, otherPlace).distance == 0) {
+                    if (Gap(pieces[index].Proxy(), place, otherProxy, otherPlace).distance == 0 ||
+                        (isSwept && MetOnTheWay(pieces[index], *carrier, fixture))) {
                         _found.push_back(Pair::Of(*trigger, other));
                         return;
                     }
@@ -99,15 +108,34 @@ void Touches::FindOverlaps(const Simulation& simulation, const std::vector<SimSh
     });
 }
 
+bool Touches::MetOnTheWay(const Convex& piece, b2Body& carrier, b2Fixture& fixture) {
+    b2TOIInput input;
+    input.proxyA = piece.Proxy();
+    input.proxyB = ProxyOf(fixture);
+    input.sweepA = SimBody::SweepOf(carrier);
+    input.sweepB = SimBody::SweepOf(*fixture.GetBody());
+    input.tMax = 1;
+    b2TOIOutput impact;
+    b2TimeOfImpact(&impact, &input);
+    return impact.state == b2TOIOutput::e_overlapped || impact.state == b2TOIOutput::e_touching;
+}
+
 bool Touches::WantsStay(SimShape& shape) {
     return std::ranges::any_of(shape.Listeners(), [](const auto& listener) { return listener.handlers->_wantsStay; });
+}
+
+bool Touches::WantsContactStay(SimShape& shape) {
+    return std::ranges::any_of(shape.Listeners(),
+                               [](const auto& listener) { return listener.handlers->_wantsContactStay; });
 }
 
 // Triggers come first, so that a zone around something can catch a thing before it counts as a blow.
 void Touches::Deliver() {
     for (const bool contacts : {false, true}) {
         for (const Call& call : _calls) {
-            if (contacts == (call.kind == Kind::CollisionEnter || call.kind == Kind::CollisionExit)) Deliver(call);
+            const bool isContact = call.kind == Kind::CollisionEnter || call.kind == Kind::CollisionStay ||
+                                   call.kind == Kind::CollisionExit;
+            if (contacts == isContact) Deliver(call);
         }
     }
     _calls.clear();
@@ -149,6 +177,8 @@ void Touches::Tell(const Call& call) {
             switch (call.kind) {
                 case Kind::CollisionEnter:
                     return listener.OnCollisionEnter(collision);
+                case Kind::CollisionStay:
+                    return listener._wantsContactStay ? listener.OnCollisionStay(collision) : void();
                 case Kind::CollisionExit:
                     return listener.OnCollisionExit(collision);
                 case Kind::TriggerEnter:

@@ -26,13 +26,13 @@ private:
         static Pair Of(SimShape& a, SimShape& b, b2Contact* contact = nullptr);
     };
 
-    enum class Kind { CollisionEnter, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
+    enum class Kind { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
 
     struct Call {
         Kind kind;
         Ref<SimShape> a;
         Ref<SimShape> b;
-        /// For a collision's entry, as `a` sees it.
+        /// For a collision's entry and stay, as `a` sees it.
         Vec2 point;
         Vec2 normal;
         Vec2 velocityOfA;
@@ -44,8 +44,12 @@ private:
     /// Puts `_found`, which is sorted, in the place of `known`, and notes the exits and then the rest.
     template <class OnPair>
     void Compare(std::vector<Pair>& known, Kind exit, OnPair&& onPair);
-    static Call Arrival(const Pair& pair);
+    /// Where the solver met the two, where the step began.
+    static Call Arrival(const Pair& pair, Kind kind);
     static bool WantsStay(SimShape& shape);
+    static bool WantsContactStay(SimShape& shape);
+    /// Whether a piece of a trigger on a continuous body met the fixture anywhere on its way through the step.
+    static bool MetOnTheWay(const Convex& piece, b2Body& carrier, b2Fixture& fixture);
     static void Deliver(const Call& call);
     static void Tell(const Call& call);
 

@@ -103,6 +103,48 @@ TEST_F(PhysicsTest, BulletsDoNotPassThroughThinWalls) {
     }
 }
 
+TEST_F(PhysicsTest, AFastContinuousTriggerNoticesWhatItPassesWithinAStep) {
+    for (const BodyType type : {BodyType::Dynamic, BodyType::Kinematic}) {
+        for (const bool continuous : {false, true}) {
+            Restart();
+            Physics::SetGravity({});
+            const Ref<BoxCollider> wall = AddBox("Wall", {3, 0}, {0.05f, 3});
+            const Ref<RigidBody> knife = AddBody("Knife", {}, {0.3f, 0.05f});
+            knife->Object().GetComponent<Collider>()->SetTrigger(true);
+            knife->SetType(type);
+            knife->SetContinuous(continuous);
+            const Ref<Ear> ear = Listen(knife), struck = Listen(wall);
+            for (int step = 0; step < 10; ++step) {
+                knife->MovePosition(knife->Position() + Vec2{0.7f, 0});
+                Step();
+            }
+            EXPECT_GT(knife->Position().x, 6) << NameOf(type);
+            const std::vector<std::string> passed =
+                continuous ? std::vector<std::string>{"enter Wall", "exit Wall"} : std::vector<std::string>{};
+            EXPECT_EQ(ear->Take(), passed) << NameOf(type) << continuous;
+            EXPECT_EQ(struck->Take().size(), passed.size()) << NameOf(type) << continuous;
+        }
+    }
+}
+
+TEST_F(PhysicsTest, AContactStaysEachStepUntilItEnds) {
+    AddGround();
+    const Ref<RigidBody> crate = AddBody("Crate", {0, 0.52f});
+    const Ref<Ear> ear = Listen(crate);
+    Step(5);
+    ASSERT_THAT(ear->Take(), ElementsAre("hit Ground"));
+    const size_t early = ear->contactStays.size();
+    Step(10);
+    EXPECT_EQ(ear->contactStays.size(), early + 10);
+    EXPECT_EQ(ear->contactStays.back().otherCollider->Object().Name(), "Ground");
+    EXPECT_TRUE(Near(ear->contactStays.back().normal, {0, 1}, 0.01f));
+
+    crate->SetPosition({0, 3});
+    Step(2);
+    EXPECT_THAT(ear->Take(), ElementsAre("part Ground"));
+    EXPECT_EQ(ear->contactStays.size(), early + 10);
+}
+
 TEST_F(PhysicsTest, AContactBouncesWhenItIsFasterThanTheLowerOfItsTwoThresholds) {
     const struct {
         float speed;

@@ -19,6 +19,7 @@ public:
 
     Collision last;
     int stays = 0;
+    std::vector<Collision> contactStays;
     std::function<void()> onHit;
 
 private:
@@ -29,6 +30,7 @@ private:
         Note("hit", *collision.otherCollider);
         if (onHit) onHit();
     }
+    void OnCollisionStay(const Collision& collision) override { contactStays.push_back(collision); }
     void OnCollisionExit(const Collision& collision) override { Note("part", *collision.otherCollider); }
     void OnTriggerEnter(Collider& other) override { Note("enter", other); }
     void OnTriggerStay(Collider&) override { ++stays; }
