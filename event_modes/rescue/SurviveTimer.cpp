@@ -33,7 +33,8 @@ void SurviveTimerView::UpdateTimer(float time) {
 }
 
 void SurviveTimerView::EnableView() {
-    ExtentionsCanvases::EnableGroup(_canvasGroup);
+    // It takes the ink meter's place once that has faded out.
+    ExtentionsCanvases::DelayedEnableGroup(_canvasGroup, ExtentionsCanvases::Duration, ExtentionsCanvases::Duration);
 }
 
 void SurviveTimerView::DisableView(float duration) {

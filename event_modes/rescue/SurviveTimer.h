@@ -26,6 +26,7 @@ public:
     void Construct(float maxTime);
     /// Whole seconds, halves to the even one.
     void UpdateTimer(float time);
+    /// Fades in after the ink meter has faded out.
     void EnableView();
     void DisableView(float duration);
 
