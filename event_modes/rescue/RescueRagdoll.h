@@ -55,7 +55,8 @@ private:
 /// touch on a target fails the level, and the whole ragdoll falls apart.
 class RescueRagdollObserver final : public Component {
 public:
-    /// A limb that a flying thing falls off with when its other body is slower than this.
+    /// The limbs fly off against the way that the touching body went, or with `FallVelocity` when it was slower than
+    /// this.
     static constexpr float MinFallVelocity = 1;
     static constexpr Vec2 FallVelocity{-3, -3};
 
