@@ -31,6 +31,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<HUDDestroyPresenter>();
     path_drawing::RegisterTypes(types);
     archer::RegisterTypes(types);
+    rescue::RegisterTypes(types);
     shoot::RegisterTypes(types);
     ninja::RegisterNinjaTypes(types);
 }

@@ -15,6 +15,9 @@ void RegisterTypes(TypeRegistry& types);
 namespace path_drawing {
 void RegisterTypes(TypeRegistry& types);
 }
+namespace rescue {
+void RegisterTypes(TypeRegistry& types);
+}
 namespace shoot {
 void RegisterTypes(TypeRegistry& types);
 }

@@ -8,9 +8,15 @@
 #include "event_modes/path_drawing/Markers.h"
 
 namespace sandlark::event_modes::path_drawing {
+namespace {
+
+/// Of a line too short to weigh anything.
+constexpr float MinMass = 0.05f;
+
+}  // namespace
 
 void PhysicsMaterial2D::Describe(Fields& fields) {
-    FIELDS(friction, bounciness);
+    FIELDS(friction, bounciness, density);
 }
 
 LineRendererColliderGenerator::LineRendererColliderGenerator(Ref<LineRenderer> lineRenderer,
@@ -29,6 +35,8 @@ Ref<SceneObject> LineRendererColliderGenerator::GenerateMesh() {
                   {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)}};
     }
     const Vec2 middle = points.empty() ? Vec2() : bounds.Center();
+    float length = 0;
+    for (size_t index = 1; index < points.size(); ++index) length += Distance(points[index - 1], points[index]);
     for (Vec2& point : points) point -= middle;
 
     const Ref<LineRenderer> line = Instantiate(_lineRenderer, middle);
@@ -42,6 +50,7 @@ Ref<SceneObject> LineRendererColliderGenerator::GenerateMesh() {
 
     const Ref<RigidBody> body = mesh.AddComponent<RigidBody>();
     body->SetContinuous(true);
+    body->SetMass(std::max(_physicsMaterial2D->density * length, MinMass));
     const Ref<LineCollider> collider = mesh.AddComponent<LineCollider>();
     collider->SetPoints(std::move(points));
     collider->SetWidth(line->Width());

@@ -15,6 +15,8 @@ struct PhysicsMaterial2D final : DataAsset {
 
     float friction = 0.4f;
     float bounciness = 0;
+    /// Mass for each unit of the line's length.
+    float density = 0.5f;
 };
 
 /// Turns the line that a renderer shows into one dynamic body of that shape.
