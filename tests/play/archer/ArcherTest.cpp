@@ -262,16 +262,19 @@ TEST_F(ArcherTest, AKnifeStillFlyingWhenTheLevelFailsWinsItAfterTheRevive) {
     EXPECT_TRUE(ShowsWon()) << "the win was lost";
 }
 
-TEST_F(ArcherTest, WoodHoldsTheKnifeAndSteelBreaksIt) {
+TEST_F(ArcherTest, WoodHoldsTheKnifeAndSteelBreaksItEachCountingOnce) {
     struct Case {
         ArenaLevel level;
+        Vec2 end;
         bool kept;
     };
-    for (const auto& [level, kept] : {Case{Wood, true}, Case{Steel, false}}) {
+    // A line that ends short of the wall is done at its end, and the knife flies on into the wall.
+    for (const auto& [level, end, kept] : {Case{Wood, {2, -1.5f}, true}, Case{Steel, {2, -1.5f}, false},
+                                           Case{Wood, {-2, -1.8f}, true}, Case{Steel, {-2, -1.8f}, false}}) {
         OpenArena(level);
-        ThrowAt({2, -1.5f});
+        ThrowAt(end);
         game->Wait(1.5f);
-        EXPECT_EQ(ThrowsLeft(), 1) << level << ": a knife that is stopped and broken counts once";
+        EXPECT_EQ(ThrowsLeft(), 1) << level << ", " << end.x << ": the knife counts once";
         EXPECT_FALSE(IsDead("*/Bandit")) << level;
         EXPECT_EQ(Knives().size(), kept ? 1u : 0u) << level;
         if (!kept) continue;
@@ -280,6 +283,32 @@ TEST_F(ArcherTest, WoodHoldsTheKnifeAndSteelBreaksIt) {
         game->Wait(1);
         EXPECT_EQ(Knife()->Object().Position(), stuck) << "it moves on";
         EXPECT_FALSE(Knife()->Object().GetComponent<Collider>()->Enabled());
+    }
+}
+
+TEST_F(ArcherTest, ABrokenRecordStartsOnASoundLevel) {
+    struct Case {
+        const char* what;
+        std::function<void(core::GameData&)> change;
+        /// Whether the game mends the record itself, rather than taking the default one's part for the missing one.
+        bool mended;
+    };
+    const std::vector<Case> cases{
+        {"no archer record", [](core::GameData& record) { record.ArcherData.reset(); }, false},
+        {"no level numbers", [](core::GameData& record) { record.ArcherData->EventLevelData.reset(); }, true},
+        {"level 0", [](core::GameData& record) { record.ArcherData->EventLevelData->CurrentLevelNumber = 0; }, true},
+        {"maximum 0", [](core::GameData& record) { record.ArcherData->EventLevelData->MaxLevelNumber = 0; }, true},
+    };
+    for (const Case& test : cases) {
+        OpenWith("ArcherRagdoll", test.change);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << test.what;
+        EXPECT_EQ(LevelName(), "Level01") << test.what;
+        EXPECT_TRUE(Shows("Tutorial/Finger")) << test.what;
+        if (!test.mended) continue;
+        const core::GameData stored = Stored();
+        ASSERT_TRUE(stored.ArcherData && stored.ArcherData->EventLevelData) << test.what << ": the mend was not saved";
+        EXPECT_EQ(stored.ArcherData->EventLevelData->CurrentLevelNumber, 1) << test.what;
+        EXPECT_EQ(stored.ArcherData->EventLevelData->MaxLevelNumber, 20) << test.what;
     }
 }
 
