@@ -166,6 +166,26 @@ TEST_F(ArcherTest, TheFirstLevelShowsTheHintUntilHalfASecondAfterATap) {
     EXPECT_FALSE(Shows("Tutorial/Circle"));
 }
 
+TEST_F(ArcherTest, HidingTheHudHidesTheHintAndNothingIsDrawnTillItShowsAgain) {
+    OpenLevel("ArcherRagdoll", 1);
+    Tap("*/Corner/Switcher/HideButton", 0.1f);
+    EXPECT_FALSE(Shows("Tutorial/Finger"));
+    Tap("*/Corner/Switcher/ShowButton", 0.1f);
+    EXPECT_TRUE(Shows("Tutorial/Finger")) << "the hint stays hidden";
+    game->Wait(0.5f);
+    EXPECT_FALSE(Shows("Tutorial/Finger")) << "the taps on the switch were not taps";
+
+    Tap("*/Corner/Switcher/HideButton");
+    Draw({Hand(), {-2, -1}, {3, -2.6f}});
+    game->Wait(1.5f);
+    EXPECT_TRUE(Knives().empty());
+    EXPECT_EQ(LinePoints(), 0);
+    Tap("*/Corner/Switcher/ShowButton");
+    ThrowAt({3, -2.6f});
+    game->Wait(1.5f);
+    EXPECT_TRUE(IsDead("*/Bandit"));
+}
+
 TEST_F(ArcherTest, AStrokeFromTheHandDrawsALineAndItsReleaseThrowsAKnifeAlongItAndOn) {
     OpenArena(Open);
     const float rest = UpperArm();
