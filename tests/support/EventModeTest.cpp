@@ -15,6 +15,7 @@ namespace sandlark {
 std::optional<core::DefaultData>& EventModeTest::ModeRecord(core::GameData& record, std::string_view scene) {
     if (scene.starts_with("Shoot")) return record.ShootData;
     if (scene == "NinjaSandlark") return record.NinjaSandlarkData;
+    if (scene.starts_with("StackAndFight")) return record.StackAndFightData;
     throw std::invalid_argument("no event mode record for the scene " + std::string(scene));
 }
 
