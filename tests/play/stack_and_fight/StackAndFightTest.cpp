@@ -4,6 +4,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Device.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "event_modes/stack_and_fight/Interactables.h"
 #include "tests/support/EventModeTest.h"
@@ -285,6 +286,24 @@ TEST_F(StackAndFightTest, TheBarsRestartPlaysTheBoardAgainAtOnceWithoutSaving) {
     EXPECT_EQ(TextOf("*/LevelLabel/Number"), "2");
     EXPECT_EQ(CountLogged("Local save success!"), saves);
     EXPECT_FALSE(Shows("*/BottomBar/Restart")) << "the bar has one restart";
+}
+
+TEST_F(StackAndFightTest, HidingTheHudHoldsTheBoardStillUntilTheLevelHasEnded) {
+    Open(Duel);
+    Tap("*/Switcher/HideButton");
+    EXPECT_EQ(Time::Scale(), 0);
+    Press("Down");
+    game->Wait(1);
+    EXPECT_TRUE(Near(Where(), {-2.5f, 0.5f}));
+    Tap("*/Switcher/ShowButton");
+    Settle();
+    EXPECT_TRUE(Near(Where(), {-2.5f, -0.5f})) << "the slide goes on";
+
+    Press("Right");
+    ASSERT_TRUE(AwaitEnd(3));
+    Tap("*/GameOver/Card/Content/Revive");
+    Tap("*/Switcher/HideButton");
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(StackAndFightTest, ABoardWhereTheCharacterStandsOnNoCellFailsAtLoadNamingIt) {
