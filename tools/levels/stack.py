@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Pictures and recorded wins of the stack-and-fight levels, through the play driver.
 
-    tools/levels/stack.py sheet [LEVEL...]    the start of each level, in /tmp/stack-NN.png
+    tools/levels/stack.py sheet [LEVEL...]    the start of each level in each shape, in /tmp/stack-NN-SHAPE.png
     tools/levels/stack.py solve [LEVEL...]    finds the fewest moves that win and writes them as the level's recording
     tools/levels/stack.py panels              level 1 at its start, won and failed, in each language and shape
 
@@ -158,7 +158,9 @@ def panels():
             pixels = f"{size[0]}x{size[1]}"
             won = moves(solve(1))
             drive(1, ["wait 1", f"shot {name}-start.png"] + won + ["wait 2", f"shot {name}-won.png"], pixels, language)
-            drive(2, ["wait 1", "key Up down", "key Up up", "wait 2", f"shot {name}-failed.png"], pixels, language)
+            lose = ["key Up down", "key Up up", "wait 1.2", "key Right down", "key Right up", "wait 2.5"]
+            drive(2, ["wait 1"] + lose + [f"shot {name}-failed.png", "tap */GameOver/Card/Content/Revive", "wait 1"] +
+                  lose + [f"shot {name}-skip.png"], pixels, language)
 
 
 def main():
@@ -168,7 +170,8 @@ def main():
         return panels()
     for level in levels:
         if command == "sheet":
-            drive(level, ["wait 1", f"shot /tmp/stack-{level:02d}.png"])
+            for shape, (width, height) in SIZES.items():
+                drive(level, ["wait 1", f"shot /tmp/stack-{level:02d}-{shape}.png"], f"{width}x{height}")
         elif command == "solve":
             path = solve(level)
             print(level, " ".join(name for name, _, _ in path) if path else "no win found", flush=True)
