@@ -1,12 +1,23 @@
 #include "event_modes/stack_and_fight/Interactables.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Fields.h"
 #include "event_modes/stack_and_fight/LevelEnd.h"
 
 namespace sandlark::event_modes::stack_and_fight {
+
+namespace {
+
+/// Its particles, and its sound if it has one.
+void PlayEffect(ParticleEffect& effect) {
+    effect.Play();
+    if (const Ref<AudioSource> sound = effect.Object().GetComponent<AudioSource>()) sound->Play();
+}
+
+}  // namespace
 
 Direction DirectionBetween(Vec2 from, Vec2 to) {
     // Where both stand on cells, along a row or a column, as the grid sees them, the other axis is 0 exactly.
@@ -47,7 +58,7 @@ void Wall::OnPlayerLoose(Player& player) {
 void Wall::Break(Vec2) {
     if (_particles) {
         _particles->Object().SetParent(nullptr);
-        _particles->Play();
+        PlayEffect(*_particles);
     }
     Object().SetActive(false);
 }
@@ -92,7 +103,7 @@ void Enemy::OnPlayerEnter(Player& player) {
 void Enemy::OnPlayerLoose() {}
 
 void Enemy::Die() {
-    for (const Ref<ParticleEffect>& effect : _particleSystems) effect->Play();
+    for (const Ref<ParticleEffect>& effect : _particleSystems) PlayEffect(*effect);
     if (_levelView) _levelView->Hide();
     _isDead = true;
     _animator->SetAnimation(BaseAnimator::Die);

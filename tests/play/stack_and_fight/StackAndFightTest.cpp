@@ -100,8 +100,8 @@ TEST_F(StackAndFightTest, ASwipeCountsOnlyPastAHundredPixelsOfTheLayoutWhateverT
     };
     const Vec2 stays{-1.5f, -1.5f}, right{0.5f, -1.5f}, up{-1.5f, 0.5f};
     const Case cases[] = {
-        {{1920, 1080}, {99, 0}, stays},  {{1920, 1080}, {103, 0}, right}, {{960, 540}, {49, 0}, stays},
-        {{960, 540}, {52, 0}, right},    {{2520, 1080}, {0, 99}, stays},  {{2520, 1080}, {0, 103}, up},
+        {{1920, 1080}, {100, 0}, stays}, {{1920, 1080}, {101, 0}, right}, {{960, 540}, {50, 0}, stays},
+        {{960, 540}, {51, 0}, right},    {{2520, 1080}, {0, 100}, stays}, {{2520, 1080}, {0, 101}, up},
         {{1920, 1080}, {90, 90}, right}, {{1920, 1080}, {89, 91}, up},
     };
     for (const Case& test : cases) {
