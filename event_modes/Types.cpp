@@ -29,6 +29,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<HUDRescueRagdollPresenter>();
     types.Add<HUDDestroyPresenter>();
     shoot::RegisterTypes(types);
+    destroy::RegisterTypes(types);
 }
 
 }  // namespace sandlark::event_modes

@@ -1,5 +1,5 @@
-"""The level modes' pictures: the shootout's gun, bullet, obstacles and enemies, the ninja run's hazard strip, and the
-markers and emblems of their HUD."""
+"""The level modes' pictures: the shootout's gun, bullet, obstacles and enemies, the ninja run's hazard strip, the
+destroy mode's health bar and sweep field, and the markers and emblems of their HUD."""
 
 import math
 from random import Random
@@ -175,6 +175,22 @@ def goon():
                       rig.arm(COAL, SKIN, rig.BURLY, cuff=WHITE), rig.leg(COAL, rig.shoe(COAL, IRON), rig.BURLY))
 
 
+# The destroy mode.
+
+def health_bar():
+    back = [rect(-45.5, -10, 91, 20, INK, 10, 0), rect(-43.5, -8, 87, 16, COAL.shade, 8, 0)]
+    fill = [rect(-42.5, -6, 85, 12, RED.base, 6, 0), rect(-42.5, 1, 85, 5, RED.shade, 3, 0),
+            rect(-38.5, -4.5, 72, 3.5, RED.light, 1.75, 0)]
+    return [piece("Back", (-45.5, -10, 91, 20), back), piece("Fill", (-42.5, -6, 85, 12), fill)]
+
+
+def sweep_field():
+    """A wave of light, faint inside and bright at its rim, of radius 1 at scale 1."""
+    stops = [(0, ICE.light, 0.04), (72, ICE.base, 0.14), (90, BLUE.light, 0.36), (96, ICE.light, 0.9),
+             (100, ICE.light, 0)]
+    return [motifs.gradient("field", stops, True), circle(0, 0, 100, "url(#field)", 0)]
+
+
 # The HUD. Markers are chunky like the icons, with a 3 pixel outline.
 
 LINE = 3
@@ -325,6 +341,8 @@ def draw():
     save("shoot/Target", centred(120, 24), ledge())
     save("ninja/Punisher", centred(1100, 80), punisher())
     rig.save_figures({"Bandit": bandit, "Goon": goon})
+    save("destroy/Bar", centred(91, 20), health_bar())
+    save("destroy/Field", centred(200, 200), sweep_field())
 
     hud = {
         "bullet_on": ((40, 72), cartridge(True)), "bullet_off": ((40, 72), cartridge(False)),
