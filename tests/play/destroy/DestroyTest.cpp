@@ -4,7 +4,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "event_modes/destroy/DestroyRagdollEnemy.h"
 #include "event_modes/destroy/DestroyRagdollItemsDestructor.h"
@@ -33,12 +32,13 @@ protected:
         return -Find("Root/*/" + std::string(name) + "/Body").LocalPosition().y;
     }
 
-    /// Takes the thing by its grip, draws it back to `from` and swings it fast through to `to`.
+    /// Takes the thing by its grip, draws it back to `from`, swings it fast through to `to` and lets go there.
     void Swing(Ref<core::Entity> thing, Vec2 from, Vec2 to) {
         const Vec2 grip = GripOf(thing);
         game->Down(grip);
         Glide(grip, OnScreen(from), 0.2f);
-        Glide(OnScreen(from), OnScreen(to), 0.06f);
+        Glide(OnScreen(from), OnScreen(to), 0.1f);
+        game->Wait(0.1f);
         game->Up();
     }
     /// A machete, dragged out of the side-bar to the left of the figure, and the side-bar shut.
@@ -93,6 +93,102 @@ TEST_F(DestroyTest, AHitOfAQuarterOfItsHealthHidesTheFigureForThreeSecondsInWhic
     EXPECT_EQ(HealthOf(), health);
     game->Wait(1.5f);
     EXPECT_LT(DepthOf(), 0.05f) << "shown again";
+}
+
+TEST_F(DestroyTest, AWhileAfterAHitTheMenusCloseAndAFieldGrowsThatTakesThePlayersThingsButTheFiguresGun) {
+    OpenArena(Armed);
+    const Ref<core::Entity> box = Spawn("Box", {-2, -3}, 0.5f);
+    const Ref<core::Entity> machete = Machete();
+    const Ref<SceneObject> gun = Find("Root/*/Gunman/**/Pistol");
+    Swing(machete, {-0.2f, -2.4f}, {3, -2.5f});
+    ASSERT_LT(HealthOf("Gunman"), 100);
+    ASSERT_TRUE(OpenActionMenu()) << "the machete's, which was pressed";
+
+    const Ref<DestroyRagdollItemsDestructor> sweep = Find<DestroyRagdollItemsDestructor>("Root/*/Gunman/Field");
+    game->Wait(1.5f);
+    EXPECT_TRUE(OpenActionMenu()) << "not yet";
+    EXPECT_FALSE(Find<Collider>("Root/*/Gunman/Field")->Enabled());
+    game->Wait(0.5f);
+    EXPECT_FALSE(OpenActionMenu());
+    EXPECT_TRUE(Find<Collider>("Root/*/Gunman/Field")->Enabled());
+    EXPECT_GT(Find("Root/*/Gunman/Field/Picture").LocalScale().x, 1) << "the field grows";
+    game->Wait(0.3f);
+    EXPECT_FALSE(box->Object().IsActive()) << "the field took it as it passed";
+    game->Wait(0.8f);
+    EXPECT_FALSE(sweep->IsPending());
+    EXPECT_FALSE(Find<Collider>("Root/*/Gunman/Field")->Enabled());
+    EXPECT_TRUE(Placed().empty());
+    EXPECT_FALSE(box || machete);
+    ASSERT_TRUE(gun);
+    EXPECT_TRUE(gun->IsActive());
+}
+
+TEST_F(DestroyTest, AThingHeldSelectedFollowedOrBeingPlacedWhenTheFieldComesLeavesNothingStuck) {
+    for (const std::string way : {"held", "a ragdoll held", "selected and followed", "being placed"}) {
+        SCOPED_TRACE(way);
+        OpenArena(Open);
+        const Ref<core::Entity> box = Spawn(way == "a ragdoll held" ? "Default" : "Box", {-2, -3}, 0.5f);
+        const Ref<core::Entity> machete = Machete();
+        if (way == "selected and followed") {
+            Select(box);
+            PressAction("CameraFollow");
+        }
+        Swing(machete, {-0.2f, -2.4f}, {3, -2.5f});
+        ASSERT_LT(HealthOf(), 100);
+
+        // Kept hold of through the sweep, with the pointer moving all the while.
+        const Vec2 from = way == "being placed" ? ReachTile("Box") : GripOf(box);
+        game->Down(from);
+        Glide(from, OnScreen({-1, -1}), 3.2f);
+        game->Up();
+        game->Wait(0.5f);
+        EXPECT_TRUE(Placed().empty());
+        EXPECT_FALSE(OpenActionMenu());
+        SetSideBarOpen(false);
+
+        const float before = Camera::Main()->Position().x;
+        Drag({1000, 700}, {970, 700}, 0.1f);
+        game->Wait(0.5f);
+        EXPECT_GT(Camera::Main()->Position().x, before + 0.1f) << "the camera is free";
+
+        const Ref<core::Entity> next = Spawn("Box", {-2, -3}, 0.5f);
+        SetSideBarOpen(false);
+        ASSERT_TRUE(next);
+        Drag(GripOf(next), OnScreen({-1, -1}), 0.3f);
+        EXPECT_GT(next->Object().Position().y, -2) << "it can be dragged";
+        game->Wait(1);
+        Select(next);
+        EXPECT_TRUE(OpenActionMenu());
+    }
+}
+
+TEST_F(DestroyTest, ABigEnoughBlastKillsAFigureAtFullHealthWhichLosesItsHeadSlidesAwayAndWins) {
+    OpenArena(Open);
+    Spawn("Bomb", {0.8f, 0.5f});
+    game->Wait(1.5f);
+    EXPECT_TRUE(Figure()->Health()->IsDead());
+    EXPECT_FALSE(Find("Root/*/Dummy/**/Head").IsActive());
+    EXPECT_GT(DepthOf(), 0.2f);
+    EXPECT_LT(DepthOf(), 1.5f) << "it slides away slowly";
+    ASSERT_TRUE(AwaitEnd(3));
+    EXPECT_TRUE(ShowsWon());
+    game->Wait(1.5f);
+    EXPECT_NEAR(DepthOf(), 2.2f, 0.01f);
+    game->Wait(20);
+    EXPECT_FALSE(ShowsFailed());
+    EXPECT_EQ(CountLogged("There is no fail!"), 0);
+}
+
+TEST_F(DestroyTest, OfTwoFiguresTheSecondToDieWinsTheLevel) {
+    OpenArena(Pair);
+    Spawn("Bomb", {-0.7f, 0.5f});
+    game->Wait(4);
+    ASSERT_TRUE(Figure("Left")->Health()->IsDead());
+    EXPECT_EQ(HealthOf("Right"), 100) << "out of reach";
+    EXPECT_FALSE(AwaitEnd(2));
+    Spawn("Bomb", {3.3f, 0.5f});
+    ASSERT_TRUE(AwaitEnd(4));
+    EXPECT_TRUE(ShowsWon());
 }
 
 }  // namespace
