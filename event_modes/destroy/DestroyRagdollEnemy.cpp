@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/entities/ActionStates.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Fields.h"
@@ -137,7 +138,11 @@ void DestroyRagdollEnemy::OnDirectDamage(float damage) {
 void DestroyRagdollEnemy::OnDeathCallback() {
     _onDeathCallback();
     _deathAnimation->Play();
-    if (_weapon) _weapon->OnDeactive();
+    if (_weapon) {
+        _weapon->OnDeactive();
+        // That ends its burst, not its own aim, which would soon fire again.
+        if (_weapon->ActionStates()->AutoAim().IsEnabled()) _weapon->OnAction(core::Actions::AutoAim, nullptr, 0);
+    }
     _ragdollItemsDestructor->Disable();
 }
 

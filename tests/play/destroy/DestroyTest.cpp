@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "event_modes/destroy/DestroyRagdollEnemy.h"
 #include "event_modes/destroy/DestroyRagdollItemsDestructor.h"
@@ -189,6 +191,83 @@ TEST_F(DestroyTest, OfTwoFiguresTheSecondToDieWinsTheLevel) {
     Spawn("Bomb", {3.3f, 0.5f});
     ASSERT_TRUE(AwaitEnd(4));
     EXPECT_TRUE(ShowsWon());
+}
+
+TEST_F(DestroyTest, TheFiguresGunFiresAtARagdollInReachUntilTheFigureDies) {
+    OpenArena(Armed);
+    Spawn("Default", {-0.8f, -2.5f}, 2);
+    const int shots = Audio::PlayCount("Pistol");
+    game->Wait(2);
+    EXPECT_GT(Audio::PlayCount("Pistol"), shots);
+    EXPECT_EQ(HealthOf("Gunman"), 100) << "its shots pass it by";
+
+    // Beyond the ragdoll's reach, so that it lives on within the gun's.
+    Spawn("Bomb", {3.4f, 0.5f}, 1.2f);
+    ASSERT_TRUE(Figure("Gunman")->Health()->IsDead());
+    const int last = Audio::PlayCount("Pistol");
+    game->Wait(3);
+    EXPECT_EQ(Audio::PlayCount("Pistol"), last);
+}
+
+TEST_F(DestroyTest, ATileLockedForAMinuteOpensAfterItAlsoWhileTheGameIsPaused) {
+    OpenLevel("DestroyRagdoll", 1);
+    const auto togglePause = [this] {
+        Tap("*/TimeMenu/OpenButton");
+        Tap("*/PlayPauseButton", 0);
+        Tap("*/TimeMenu/OpenButton");
+    };
+    togglePause();
+    ASSERT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(Spawn("Mine", {0, -2.5f}));
+    game->Wait(55);
+    EXPECT_TRUE(Find<Image>("*/Pages/*/Content/Mine/BlockedImage")->Enabled());
+    game->Wait(4);
+    EXPECT_FALSE(Find<Image>("*/Pages/*/Content/Mine/BlockedImage")->Enabled());
+    SetSideBarOpen(false);
+    togglePause();
+    EXPECT_TRUE(Spawn("Mine", {0, -2.5f}));
+}
+
+TEST_F(DestroyTest, AtTheRagdollLimitMoreAreRefusedAsInTheSandbox) {
+    OpenLevel("DestroyRagdoll", 1);
+    TapAt(ReachTile("Default"));
+    for (int index = 0; index < 11; ++index) TapAt(OnScreen({-2.4f + 0.8f * (index % 6), index < 6 ? -2.7f : 0.3f}));
+    EXPECT_FALSE(Spawn("Blue", {0, -1}));
+    EXPECT_EQ(Placed().size(), 10u);
+    EXPECT_EQ(CountLogged("Limit"), 2);
+}
+
+TEST_F(DestroyTest, ATinyWindowPlaysOnWithoutAnError) {
+    OpenArena(Open);
+    for (const Vec2 size : {Vec2{160, 90}, Vec2{90, 160}, Vec2{2, 2}}) {
+        game->Resize(size);
+        game->Wait(0.5f);
+        TapAt(size / 2);
+        Drag({1, 1}, size - Vec2{1, 1}, 0.2f);
+    }
+    game->Resize({1920, 1080});
+    Spawn("Bomb", {0.8f, 0.5f});
+    game->Resize({120, 80});
+    EXPECT_TRUE(AwaitEnd(5));
+}
+
+TEST_F(DestroyTest, AMissingRecordStartsAtTheFirstLevelAndOnePastTheLastDrawsOneThatIsKept) {
+    OpenWith("DestroyArena", [](core::GameData& record) { record.DestroyData.reset(); });
+    EXPECT_EQ(Find("@DestroyRagdollLevel").Name(), "Open");
+    core::GameData stored = Stored();
+    ASSERT_TRUE(stored.DestroyData);
+    EXPECT_EQ(stored.DestroyData->CurrentLevelNumber(), 1);
+    EXPECT_EQ(stored.DestroyData->EventLevelData->MaxLevelNumber, 4) << "as many as the arena has";
+
+    OpenLevel("DestroyArena", 5);
+    const int drawn = Stored().DestroyData->EventLevelData->RandomizedLevelNumber;
+    ASSERT_GE(drawn, 1);
+    ASSERT_LE(drawn, 4);
+    const std::string name = Find("@DestroyRagdollLevel").Name();
+    SceneManager::Load("DestroyArena");
+    game->Wait(1);
+    EXPECT_EQ(Find("@DestroyRagdollLevel").Name(), name);
+    EXPECT_EQ(Stored().DestroyData->EventLevelData->RandomizedLevelNumber, drawn);
 }
 
 }  // namespace
