@@ -16,7 +16,7 @@ namespace sandlark::event_modes::destroy {
 namespace {
 
 /// The levels of the test scene.
-enum Arena { Open = 1, Pair, Armed, Frail };
+enum Arena { Open = 1, Pair, Armed, Frail, Patient };
 
 class DestroyTest : public SandboxTest {
 protected:
@@ -257,17 +257,49 @@ TEST_F(DestroyTest, AMissingRecordStartsAtTheFirstLevelAndOnePastTheLastDrawsOne
     core::GameData stored = Stored();
     ASSERT_TRUE(stored.DestroyData);
     EXPECT_EQ(stored.DestroyData->CurrentLevelNumber(), 1);
-    EXPECT_EQ(stored.DestroyData->EventLevelData->MaxLevelNumber, 4) << "as many as the arena has";
+    EXPECT_EQ(stored.DestroyData->EventLevelData->MaxLevelNumber, 5) << "as many as the arena has";
 
-    OpenLevel("DestroyArena", 5);
+    OpenLevel("DestroyArena", 6);
     const int drawn = Stored().DestroyData->EventLevelData->RandomizedLevelNumber;
     ASSERT_GE(drawn, 1);
-    ASSERT_LE(drawn, 4);
+    ASSERT_LE(drawn, 5);
     const std::string name = Find("@DestroyRagdollLevel").Name();
     SceneManager::Load("DestroyArena");
     game->Wait(1);
     EXPECT_EQ(Find("@DestroyRagdollLevel").Name(), name);
     EXPECT_EQ(Stored().DestroyData->EventLevelData->RandomizedLevelNumber, drawn);
+}
+
+TEST_F(DestroyTest, ARunningSawThatTheFigureStandsOnWearsItDownEveryStep) {
+    std::vector<float> losses;
+    for (const bool running : {false, true}) {
+        OpenWith("DestroyArena", [](core::GameData& record) {
+            record.DestroyData->EventLevelData->CurrentLevelNumber = Patient;
+            record.SandboxData->UnblockItems.push_back("Chainsaw");
+        });
+        // Let go under its feet, it lies on the sand with the figure's legs on it.
+        const Ref<core::Entity> saw = Spawn("Chainsaw", {1.4f, -3.2f}, 1);
+        SetSideBarOpen(false);
+        const float before = HealthOf();
+        if (running) {
+            // By its blade, clear of the figure's legs.
+            TapAt(OnScreen(saw->Object().ToWorld({0.5f, 0})));
+            game->Wait(0.35f);
+            PressAction("Active");
+        }
+        game->Wait(1);
+        losses.push_back(before - HealthOf());
+    }
+    EXPECT_LT(losses[0], 3) << "a saw that stands still only bumps";
+    EXPECT_GT(losses[1], losses[0] + 0.3f * 40) << "a running one takes its bite at each step";
+}
+
+TEST_F(DestroyTest, ReachingTheEleventhLevelUnlocksTheCharacterThatTheModeEarns) {
+    OpenLevel("DestroyRagdoll", 11);
+    EXPECT_TRUE(Shows("Hud/Achievement"));
+    EXPECT_THAT(Stored().SandboxData->UnblockItems, testing::Contains("TitanToilet"));
+    OpenLevel("DestroyRagdoll", 10);
+    EXPECT_FALSE(Shows("Hud/Achievement"));
 }
 
 }  // namespace
