@@ -17,11 +17,13 @@ DestroyRagdollEnemyAnimation::DestroyRagdollEnemyAnimation(Ref<SceneObject> tran
 
 void DestroyRagdollEnemyAnimation::Hide(float animationTime) {
     _idleAnimation.Kill();
-    Tweens::LocalMove(_transformToHide, _hidedPoint->LocalPosition(), animationTime > 0 ? animationTime : _hideTime);
+    Tweens::LocalMove(_transformToHide, _hidedPoint->LocalPosition(), animationTime > 0 ? animationTime : _hideTime)
+        .SetEase(Ease::InOutSine);
 }
 
 void DestroyRagdollEnemyAnimation::Show() {
     Tweens::LocalMove(_transformToHide, _shownPoint->LocalPosition(), _hideTime)
+        .SetEase(Ease::InOutSine)
         .OnComplete([self = Ref<DestroyRagdollEnemyAnimation>(this)] {
             if (self) self->StartIdleAnimation();
         });
