@@ -76,12 +76,16 @@ def on_screen(point):
 ACHIEVEMENT = "Hud/Achievement/Close"
 
 
-def opening(level):
-    """Opens the explosives, and first shuts the notice of what the level has unlocked, if it shows one."""
+def shutting(level):
+    """A second's wait, and then a tap that shuts the notice of what the level has unlocked, if it shows one."""
     answer = drive(level, ["wait 1", f"find {ACHIEVEMENT}"])[-1]
     notice = any(found.get("alpha", 0) > 0.5 for found in answer["objects"])
-    return ["wait 1"] + ([f"tap {ACHIEVEMENT}", "wait 0.5"] if notice else []) + [
-        "tap */OpenCloseButton", "wait 0.5", "tap */Categories/ExplosionItemsButton", "wait 0.3"]
+    return ["wait 1"] + ([f"tap {ACHIEVEMENT}", "wait 0.5"] if notice else [])
+
+
+def opening(level):
+    return shutting(level) + ["tap */OpenCloseButton", "wait 0.5", "tap */Categories/ExplosionItemsButton",
+                              "wait 0.3"]
 
 
 def drop(point):
@@ -158,7 +162,7 @@ def main():
         return panels()
     for level in levels:
         if command == "sheet":
-            drive(level, ["wait 1.5", f"shot /tmp/destroy-{level:02d}.png"])
+            drive(level, shutting(level) + ["wait 0.5", f"shot /tmp/destroy-{level:02d}.png"])
         elif command == "solve":
             plan = solve(level)
             print(level, plan if plan else "no win found", flush=True)

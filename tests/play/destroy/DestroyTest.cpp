@@ -4,9 +4,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "event_modes/destroy/DestroyRagdollEnemy.h"
 #include "event_modes/destroy/DestroyRagdollItemsDestructor.h"
 #include "tests/support/SandboxTest.h"
@@ -300,6 +302,38 @@ TEST_F(DestroyTest, ReachingTheEleventhLevelUnlocksTheCharacterThatTheModeEarns)
     EXPECT_THAT(Stored().SandboxData->UnblockItems, testing::Contains("TitanToilet"));
     OpenLevel("DestroyRagdoll", 10);
     EXPECT_FALSE(Shows("Hud/Achievement"));
+}
+
+TEST_F(DestroyTest, EveryLevelShowsItsFiguresAndTheirBarsClearOfTheHudInEveryShape) {
+    const auto onScreen = [](Rect world) { return Rect{OnScreen(world.min), OnScreen(world.max)}; };
+    for (int level = 1; level <= 20; ++level) {
+        OpenWith("DestroyRagdoll", [level](core::GameData& record) {
+            record.DestroyData->EventLevelData->CurrentLevelNumber = level;
+            record.SandboxData->UnblockItems.push_back("TitanToilet");
+        });
+        for (const Vec2 shape : {Vec2{1440, 1080}, Vec2{1920, 1080}, Vec2{2520, 1080}}) {
+            game->Resize(shape);
+            game->Wait(0.1f);
+            std::vector<Ref<SceneObject>> hud;
+            for (const char* pattern : {"Hud/LevelLabel", "Hud/PlayHud/Strip", "Hud/Corner/*", "*/Toolbar/*",
+                                        "Hud/BottomBar/*", "*/TimeMenu/OpenButton"}) {
+                std::ranges::copy(game->Find(pattern), std::back_inserter(hud));
+            }
+            const auto figures = game->Find("@DestroyRagdollEnemy");
+            ASSERT_FALSE(figures.empty());
+            for (const Ref<SceneObject>& figure : figures) {
+                const Rect bar = onScreen(figure->Find("Body/Bar/Back")->GetComponent<SpriteRenderer>()->Bounds());
+                const Rect head = onScreen(figure->Find("Body/Figure/Head")->GetComponent<SpriteRenderer>()->Bounds());
+                const std::string where = "level " + std::to_string(level) + " at " + std::to_string(int(shape.x));
+                for (const Rect& part : {bar, head}) {
+                    EXPECT_TRUE(Rect({}, shape).Contains(part.min) && Rect({}, shape).Contains(part.max)) << where;
+                    for (const Ref<SceneObject>& piece : hud) {
+                        EXPECT_FALSE(part.Overlaps(Ui::ScreenRect(*piece))) << where << " under " << piece->Path();
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
