@@ -67,6 +67,15 @@ TEST_F(DestroyTest, TheMenusCardOpensTheFirstLevelWithTheSideBarsLocksAndTheirHi
     game->Wait(0.5f);
     EXPECT_TRUE(Shows("Hud/UnlockHint"));
     EXPECT_EQ(TextOf("Hud/UnlockHint"), "Pass 10 levels in TITAN FLUSHMOB");
+
+    // A tile that an advert opens.
+    TapAt(ReachTile("Missile"));
+    game->Wait(0.5f);
+    ASSERT_TRUE(Shows("Hud/RewardPrompt"));
+    Tap("*/WatchButton");
+    EXPECT_FALSE(Find<Image>("*/Pages/*/Content/Missile/BlockedImage")->Enabled());
+    EXPECT_THAT(Stored().SandboxData->UnblockItems, testing::Contains("Missile"));
+    EXPECT_TRUE(Spawn("Missile", {0, -2.5f}));
 }
 
 TEST_F(DestroyTest, ABladeSwungIntoTheFigureEasesItsBarDown) {
