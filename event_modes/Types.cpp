@@ -11,6 +11,7 @@
 #include "event_modes/level_flow/HUDRescueRagdollPresenter.h"
 #include "event_modes/level_flow/HUDShootRagdollPresenter.h"
 #include "event_modes/level_flow/HUDThrowSpearPresenter.h"
+#include "event_modes/ninja/Types.h"
 
 namespace sandlark::event_modes {
 
@@ -28,7 +29,10 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<HUDArcherRagdollPresenter>();
     types.Add<HUDRescueRagdollPresenter>();
     types.Add<HUDDestroyPresenter>();
+    path_drawing::RegisterTypes(types);
+    rescue::RegisterTypes(types);
     shoot::RegisterTypes(types);
+    ninja::RegisterNinjaTypes(types);
     destroy::RegisterTypes(types);
 }
 

@@ -9,6 +9,12 @@ namespace sandlark::event_modes {
 /// Makes the event modes' components known to data files.
 void RegisterTypes(TypeRegistry& types);
 
+namespace path_drawing {
+void RegisterTypes(TypeRegistry& types);
+}
+namespace rescue {
+void RegisterTypes(TypeRegistry& types);
+}
 namespace shoot {
 void RegisterTypes(TypeRegistry& types);
 }

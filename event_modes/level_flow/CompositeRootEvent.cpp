@@ -22,7 +22,7 @@ void CompositeRootEvent::Describe(Fields& fields) {
 void CompositeRootEvent::InitializeInfrastructure() {
     _sceneLoader.emplace(*this);
     _soundMaster = _soundComponent.Cast<ISoundMaster>();
-    _soundMaster->Construct(*ProgressService().GameData().SoundData);
+    ConstructSoundMaster();
     EventLevelData = GetEventLevelData();
     UpdateAnalyticsString();
     if (NeedsRenewal(EventLevelData)) {
@@ -41,6 +41,10 @@ void CompositeRootEvent::InitializeInfrastructure() {
                    ScriptableUnlockConditions(), SaveLoadService(), *_levelCompleteActions,
                    EventLevelData->CurrentLevelNumber, CurrentMaxLevelValue, _soundMaster);
     AnalyticEvents::OnLevelStarted(NameOf(_gameMode), LevelText());
+}
+
+void CompositeRootEvent::ConstructSoundMaster() {
+    _soundMaster->Construct(*ProgressService().GameData().SoundData);
 }
 
 void CompositeRootEvent::CreateLevel(Ref<ILevelCompleteCondition> winCondition,

@@ -34,6 +34,8 @@ public:
 
 protected:
     void InitializeInfrastructure() override;
+    /// Applies the saved volume.
+    virtual void ConstructSoundMaster();
     virtual void UpdateCurrentMaxLevelValue();
     /// Null when the mode's record has none.
     virtual core::EventLevelData* GetEventLevelData() = 0;

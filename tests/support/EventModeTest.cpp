@@ -16,6 +16,7 @@ std::optional<core::DefaultData>& EventModeTest::ModeRecord(core::GameData& reco
     if (scene.starts_with("Shoot")) return record.ShootData;
     if (scene.starts_with("Destroy")) return record.DestroyData;
     if (scene == "NinjaSandlark") return record.NinjaSandlarkData;
+    if (scene.starts_with("Rescue")) return record.RescueRagdollData;
     throw std::invalid_argument("no event mode record for the scene " + std::string(scene));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "tests/play/ninja/NinjaPlayer.h"
 #include "tests/support/SandboxTest.h"
 
 namespace sandlark {
@@ -211,6 +212,24 @@ TEST_F(LayoutTest, EveryScreenFitsEveryShapeInEveryLanguage) {
         }
         Tap("*/Dialog/Card/Close");
         Tap("*/SandboxGameButton", 2);
+    }
+}
+
+TEST_F(LayoutTest, TheNinjaRunFitsEveryShapeInEveryLanguage) {
+    for (const char* language : {"En", "Ru", "Tr"}) {
+        StartSandbox("NinjaSandlark");
+        ChooseLanguage(language);
+        CheckEveryShape("the ninja run");
+        game->Wait(20);
+        CheckEveryShape("the ninja run's failed panel");
+        Tap("*/GameOver/Card/Content/Revive");
+        game->Wait(20);
+        CheckEveryShape("the ninja run's skip");
+
+        StartSandbox("NinjaSandlark");
+        event_modes::ninja::NinjaPlayer player(*game);
+        for (int frame = 0; frame < 30 * 60 && !Shows("*/GameOver/Card/Won"); ++frame) player.Step();
+        CheckEveryShape("the ninja run's won panel");
     }
 }
 
