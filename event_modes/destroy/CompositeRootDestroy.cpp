@@ -73,6 +73,7 @@ void CompositeRootDestroy::CreateHUD() {
         .ScriptableUnlockConditions = &Require(ScriptableUnlockConditions(), "ScriptableUnlockConditions"),
         .ProgressService = ProgressService(),
         .LevelCompleteActions = CreateLevelCompleteSystem(),
+        // Its failure goes by the name of the unlock conditions, as the progress service's does.
         .Sound = Require(_soundMaster, "ScriptableUnlockConditions"),
     };
     _hudPresenter->Contsruct(_hudComponents);

@@ -36,8 +36,7 @@ void DestroyCollisionPart::Construct(Ref<DestroyRagdollHealth> health, std::vect
 }
 
 Ref<world::IDestruction> DestroyCollisionPart::Destruction() const {
-    return _destruction ? Ref<world::IDestruction>(const_cast<DestructionPlaceholder*>(&*_destruction), *this)
-                        : nullptr;
+    return _destruction ? Ref<world::IDestruction>(&*_destruction, *this) : nullptr;
 }
 
 void DestroyCollisionPart::TakeDamage(float /*force*/) {

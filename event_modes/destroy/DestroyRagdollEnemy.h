@@ -64,7 +64,8 @@ private:
     std::vector<Ref<SceneObject>> _collisionsToIgnore;
     CollisionCallback _onCollisionCallback;
     DamageCallback _directDamageCallback;
-    std::optional<DestructionPlaceholder> _destruction;
+    /// Handed out by `Destruction`, which does not change it.
+    mutable std::optional<DestructionPlaceholder> _destruction;
 };
 
 /// How an enemy dies: it loses its head and slides away to where it hides.
