@@ -37,6 +37,7 @@ void RegisterTypes(TypeRegistry& types) {
     shoot::RegisterTypes(types);
     ninja::RegisterNinjaTypes(types);
     stack_and_fight::RegisterStackAndFightTypes(types);
+    destroy::RegisterTypes(types);
 }
 
 }  // namespace sandlark::event_modes

@@ -14,6 +14,7 @@ namespace sandlark {
 
 std::optional<core::DefaultData>& EventModeTest::ModeRecord(core::GameData& record, std::string_view scene) {
     if (scene.starts_with("Shoot")) return record.ShootData;
+    if (scene.starts_with("Destroy")) return record.DestroyData;
     if (scene == "NinjaSandlark") return record.NinjaSandlarkData;
     if (scene.starts_with("Rescue")) return record.RescueRagdollData;
     if (scene.starts_with("StackAndFight")) return record.StackAndFightData;

@@ -276,5 +276,33 @@ TEST_F(LayoutTest, StackAndFightFitsEveryShapeInEveryLanguage) {
     }
 }
 
+TEST_F(LayoutTest, TheDestroyScreenFitsEveryShapeInEveryLanguage) {
+    for (const char* language : {"En", "Ru", "Tr"}) {
+        OpenLevel("DestroyRagdoll", 1);
+        ChooseLanguage(language);
+        CheckEveryShape("destroy");
+        SetSideBarOpen(true);
+        for (const auto& category : Find("*/Categories").Children()) {
+            Tap(category->Path(), 0.05f);
+            CheckEveryShape(category->Name());
+        }
+        Tap("*/TimeMenu/OpenButton");
+        CheckEveryShape("time menu");
+        Tap("*/TimeMenu/OpenButton");
+        for (const auto& [thing, more] : {std::pair{"Default", "AutoAttack"}, {"AK47", ""}, {"Box", "Resize"}}) {
+            Select(Spawn(thing, {0.8f, GroundY + 1}, 1));
+            if (*more) PressAction(more);
+            CheckEveryShape(std::string(thing) + "'s menu");
+            Tap("*/Toolbar/CleanAll");
+        }
+        Tap("*/OpenSandboxSettings");
+        CheckEveryShape("sandbox settings");
+        Tap("*/SandboxSettings/*/Continue");
+        Spawn("Bomb", {1.7f, 0.5f});
+        ASSERT_TRUE(AwaitEnd(4));
+        CheckEveryShape("won");
+    }
+}
+
 }  // namespace
 }  // namespace sandlark
