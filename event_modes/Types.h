@@ -22,4 +22,8 @@ namespace shoot {
 void RegisterTypes(TypeRegistry& types);
 }
 
+namespace destroy {
+void RegisterTypes(TypeRegistry& types);
+}
+
 }  // namespace sandlark::event_modes

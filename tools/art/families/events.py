@@ -1,5 +1,6 @@
 """The level modes' pictures: the shootout's gun, bullet, obstacles and enemies, the archer's knife and the things that
-knives stick in or break, the ninja run's hazard strip, and the markers and emblems of their HUD."""
+knives stick in or break, the ninja run's hazard strip, the destroy mode's health bar and sweep field, and the markers
+and emblems of their HUD."""
 
 import math
 from random import Random
@@ -223,6 +224,56 @@ def thrower():
                       rig.leg(BARK, rig.shoe(COAL, BARK), boot=COAL))
 
 
+# The destroy mode.
+
+def health_bar():
+    back = [rect(-45.5, -10, 91, 20, INK, 10, 0), rect(-43.5, -8, 87, 16, COAL.shade, 8, 0)]
+    fill = [rect(-42.5, -6, 85, 12, RED.base, 6, 0), rect(-42.5, 1, 85, 5, RED.shade, 3, 0),
+            rect(-38.5, -4.5, 72, 3.5, RED.light, 1.75, 0)]
+    return [piece("Back", (-45.5, -10, 91, 20), back), piece("Fill", (-42.5, -6, 85, 12), fill)]
+
+
+def post():
+    """The shootout's wall stood upright, which repeats upwards."""
+    face = scenery.slab(-14, -99, 28, 198, 3)
+    seams = stroke("M-10 -33H10M-10 33H10", STEEL.shade, 1.6)
+    glints = [scenery.flat(scenery.clip(scenery.limb(f"M16 {y}L-16 {y + 26}", width, width), face), STEEL.light)
+              for y, width in ((-80, 7), (-68, 3), (-14, 7), (-2, 3), (52, 7), (64, 3))]
+    studs = scenery.rivets([(x, y) for y in (-92, -40, -26, 26, 40, 92) for x in (-7, 7)], IRON, 2)
+    panel = [scenery.flat(scenery.slab(-8.5, -93, 17, 186, 2), STEEL.shade),
+             scenery.flat(scenery.slab(-8.5, -93, 15, 186, 2), STEEL.base)]
+    return scenery.solid(face, STEEL, 4, [panel, glints, seams, studs], sun=0)
+
+
+def pipe():
+    """A steel pipe that a figure stands in: a body that repeats downwards from its pivot at its top, the collar
+    around that top, and the dark mouth that lies behind the figure."""
+    body = [scenery.bar(-30, -20, 60, 40, STEEL, 0), rect(-30, -20, 60, 40, "none", 0, 0),
+            scenery.bar(-30, -6, 60, 12, IRON, 0, stroke("M-24 0H24", IRON.light, 1.4)),
+            scenery.rivets([(-22, -13), (22, -13), (-22, 13), (22, 13)], IRON, 1.6)]
+    collar = [scenery.bar(-37, -11, 74, 22, RED, 5, stroke("M-30 -6H30", RED.light, 2)),
+              scenery.rivets([(x, 3) for x in (-26, -9, 9, 26)], IRON, 1.8)]
+    mouth = ellipse(0, 0, 33, 8, INK, 0)
+    body = at(0, 20, [body, stroke("M-30 -20V20M30 -20V20", INK, 2)])
+    return [piece("Body", (-31, 0, 62, 40), body),
+            piece("Collar", (-38, -12, 76, 24), collar), piece("Mouth", (-33, -8, 66, 16), mouth)]
+
+
+def hole():
+    """The lip of sand in front of a hole that a figure stands in, and the dark of the hole behind it."""
+    lip = scenery.solid("M-52 8Q-50 -6 -36 -7Q0 -11 36 -7Q50 -6 52 8Z", SAND, 4,
+                        stroke("M-34 -2Q-18 -5 -4 -4M14 -4Q26 -4 34 -1", SAND.shade, 1.4))
+    pit = ellipse(0, 0, 44, 12, INK, 0)
+    return [piece("Lip", (-53, -12, 106, 21), lip), piece("Pit", (-44, -12, 88, 24), pit)]
+
+
+def sweep_field():
+    """A wave of light, faint inside and bright at its rim, of radius 1 at scale 1."""
+    stops = [(0, ICE.light, 0.04), (72, ICE.base, 0.14), (90, BLUE.light, 0.36), (96, ICE.light, 0.9),
+             (100, ICE.light, 0)]
+    return [motifs.gradient("field", stops, True), circle(0, 0, 100, "url(#field)", 0)]
+
+
 # The HUD. Markers are chunky like the icons, with a 3 pixel outline.
 
 LINE = 3
@@ -379,6 +430,11 @@ def draw():
     save("archer/Vase", (-31, -41, 62, 73), clay_vase())
     save("ninja/Punisher", centred(1100, 80), punisher())
     rig.save_figures({"Bandit": bandit, "Goon": goon, "Thrower": thrower})
+    save("destroy/Bar", centred(91, 20), health_bar())
+    save("destroy/Field", centred(200, 200), sweep_field())
+    save("destroy/Pipe", (-38, -12, 76, 52), pipe())
+    save("destroy/Post", centred(30, 200), post())
+    save("destroy/Hole", centred(106, 24), hole())
 
     hud = {
         "bullet_on": ((40, 72), cartridge(True)), "bullet_off": ((40, 72), cartridge(False)),
