@@ -25,6 +25,7 @@ void ArcherEnemy::Construct(Action onDeathCallback, Ref<core::ISoundMaster> soun
     _onDeathCallback = Require(std::move(onDeathCallback), "onDeathCallback");
     _soundMaster = Require(soundMaster, "soundMaster");
     _archerEnemyHealth.emplace(_healthAmount, [this] { OnDeath(); });
+    _deathAnimation.emplace(_transformToHide, _hidePoint, _showPoint, _animationTime);
 }
 
 void ArcherEnemy::TakeHit() {
@@ -35,6 +36,7 @@ void ArcherEnemy::TakeHit() {
 
 void ArcherEnemy::OnDeath() {
     if (_deathParticle) _deathParticle->Play();
+    _deathAnimation->Hide(_animationTime);
     _onDeathCallback();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
+#include "event_modes/destroy/DestroyRagdollEnemyAnimation.h"
 
 namespace sandlark {
 class ParticleEffect;
@@ -34,7 +35,7 @@ private:
 };
 
 /// A figure that knives, blasts and shoved things hit. Its colliders are on its own object and stay where they are;
-/// the picture that moves is `_transformToHide`, which sinks to the hide point when it dies.
+/// the picture that moves is `_transformToHide`, which bobs while it waits and sinks to the hide point when it dies.
 class ArcherEnemy final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -57,6 +58,7 @@ private:
     Action _onDeathCallback;
     Ref<core::ISoundMaster> _soundMaster;
     std::optional<ArcherEnemyHealth> _archerEnemyHealth;
+    std::optional<destroy::DestroyRagdollEnemyAnimation> _deathAnimation;
 };
 
 /// Wins the level when the last of its enemies dies.
