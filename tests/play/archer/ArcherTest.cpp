@@ -221,6 +221,8 @@ TEST_F(ArcherTest, AnEnemyOnTheLineDiesAndTheWonPanelFollows) {
     ThrowAt(Find("*/Bandit").Position() + Vec2{0, 0.9f});
     game->Wait(1.5f);
     EXPECT_TRUE(IsDead("*/Bandit"));
+    EXPECT_LT(Distance(Find("*/Bandit/Figure").Position(), Find("*/Bandit/HidePoint").Position()), 0.01f)
+        << "the dead one stands";
     EXPECT_LT(Ui::Alpha(Find("*/PlayHud")), 1) << "the play HUD stays";
     ASSERT_TRUE(AwaitEnd(3));
     EXPECT_TRUE(ShowsWon());
