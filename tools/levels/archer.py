@@ -11,21 +11,19 @@ A recording is a driver script for a 1920x1080 screen: a stroke presses on the t
 unit a frame through its points and lets go, then waits for the knife. The strokes are points of the world, drawn
 for each level by hand; the tool only checks that they win. The sheets need python3-pil.
 """
-import json
 import math
 import os
-import subprocess
 import sys
-import tempfile
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-DRIVER = os.path.join(ROOT, "build", "release", "sandlark-drive")
+from playing import LANGUAGES, ROOT, SIZES, Mode
+
+MODE = Mode("ArcherRagdoll", "ArcherData")
+record = MODE.record
+drive = MODE.drive
 REPLAYS = os.path.join(ROOT, "tests", "assets", "replays", "ArcherRagdoll")
 LEVELS = 20
 # Where the thrower's hand rests, which a stroke starts on.
 HAND = (-5.57, -2.12)
-SIZES = {"4x3": (1440, 1080), "16x9": (1920, 1080), "21x9": (2520, 1080)}
-LANGUAGES = ["English", "Russian", "Turkish"]
 
 # The strokes of each level, each a list of points after the hand.
 STROKES = {
@@ -51,25 +49,6 @@ STROKES = {
     20: [[(-2, 1.2), (3.2, 0.2), (3.2, -2.6), (5.8, -3)],
          [(-3, -0.4), (-1.2, -0.7), (0.5, -2.6), (1.2, -2.2), (1.3, -0.7), (2.45, -0.65)]],
 }
-
-
-def record(level, language="English"):
-    with open(os.path.join(ROOT, "assets", "configs", "DefaultGameData.json")) as file:
-        data = json.load(file)
-    data["SavedDateTime"] = "2026-01-01"
-    data["SandboxData"]["TutorialDone"] = True
-    data["ArcherData"]["EventLevelData"]["CurrentLevelNumber"] = level
-    return {"GameData": json.dumps(data), "Language": language}
-
-
-def drive(level, commands, size="1920x1080", language="English"):
-    """The answers to the commands, after opening the level."""
-    with tempfile.TemporaryDirectory() as directory:
-        with open(os.path.join(directory, "preferences.json"), "w") as file:
-            json.dump(record(level, language), file)
-        run = subprocess.run([DRIVER, "--scene", "ArcherRagdoll", "--data-dir", directory, "--size", size],
-                             input="\n".join(commands) + "\n", capture_output=True, text=True, check=True)
-        return [json.loads(line) for line in run.stdout.splitlines()]
 
 
 def on_screen(point, size=(1920, 1080)):

@@ -15,13 +15,13 @@ the first at which the figure dies.
 import json
 import math
 import os
-import subprocess
 import sys
-import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-DRIVER = os.path.join(ROOT, "build", "release", "sandlark-drive")
+from playing import LANGUAGES, ROOT, SIZES, Mode
+
+MODE = Mode("DestroyRagdoll", "DestroyData")
+drive = MODE.drive
 REPLAYS = os.path.join(ROOT, "tests", "assets", "replays", "DestroyRagdoll")
 LEVELS = os.path.join(ROOT, "assets", "templates", "Destroy", "levels.json")
 COUNT = 20
@@ -36,28 +36,6 @@ PIXELS = 1080 / 7
 TOP = 0.5
 # Where the bomb's tile lies on the open side-bar's page of explosives.
 BOMB_TILE = (381, 418)
-
-SIZES = {"4x3": (1440, 1080), "16x9": (1920, 1080), "21x9": (2520, 1080)}
-LANGUAGES = ["English", "Russian", "Turkish"]
-
-
-def record(level, language="English"):
-    with open(os.path.join(ROOT, "assets", "configs", "DefaultGameData.json")) as file:
-        data = json.load(file)
-    data["SavedDateTime"] = "2026-01-01"
-    data["SandboxData"]["TutorialDone"] = True
-    data["DestroyData"]["EventLevelData"]["CurrentLevelNumber"] = level
-    return {"GameData": json.dumps(data), "Language": language}
-
-
-def drive(level, commands, size="1920x1080", language="English"):
-    """The answers to the commands, after opening the level."""
-    with tempfile.TemporaryDirectory() as directory:
-        with open(os.path.join(directory, "preferences.json"), "w") as file:
-            json.dump(record(level, language), file)
-        run = subprocess.run([DRIVER, "--scene", "DestroyRagdoll", "--data-dir", directory, "--size", size],
-                             input="\n".join(commands) + "\n", capture_output=True, text=True, check=True)
-        return [json.loads(line) for line in run.stdout.splitlines()]
 
 
 def figures(level):

@@ -11,17 +11,16 @@ heights and roofs, roomy ones first, and keeps the first that wins with each of 
 hang on where the chasers happen to fly.
 """
 import itertools
-import json
 import math
 import os
 import re
-import subprocess
 import sys
-import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-DRIVER = os.path.join(ROOT, "build", "release", "sandlark-drive")
+from playing import LANGUAGES, ROOT, SIZES, Mode
+
+MODE = Mode("RescueRagdoll", "RescueRagdollData", lambda level: ["HumanBaldToilet"] if level > 10 else [])
+drive = MODE.drive
 REPLAYS = os.path.join(ROOT, "tests", "assets", "replays", "RescueRagdoll")
 LEVELS = 20
 # The view is 12 units high about the origin.
@@ -32,32 +31,6 @@ HANG = 1.0
 STEP = 0.08
 # A win must not hang on where the chasers happen to fly.
 SEEDS = (1, 2, 3, 4, 5)
-
-SIZES = {"4x3": (1440, 1080), "16x9": (1920, 1080), "21x9": (2520, 1080)}
-LANGUAGES = ["English", "Russian", "Turkish"]
-
-
-def record(level, language="English"):
-    with open(os.path.join(ROOT, "assets", "configs", "DefaultGameData.json")) as file:
-        data = json.load(file)
-    data["SavedDateTime"] = "2026-01-01"
-    data["SandboxData"]["TutorialDone"] = True
-    data["RescueRagdollData"]["EventLevelData"]["CurrentLevelNumber"] = level
-    # Whoever has come this far has what the mode unlocks on the way, whose notice would cover the level.
-    if level > 10:
-        data["SandboxData"].setdefault("UnblockItems", []).append("HumanBaldToilet")
-    return {"GameData": json.dumps(data), "Language": language}
-
-
-def drive(level, commands, size="1920x1080", language="English", seed=1):
-    """The answers to the commands, after opening the level."""
-    with tempfile.TemporaryDirectory() as directory:
-        with open(os.path.join(directory, "preferences.json"), "w") as file:
-            json.dump(record(level, language), file)
-        run = subprocess.run([DRIVER, "--scene", "RescueRagdoll", "--data-dir", directory, "--size", size,
-                              "--seed", str(seed)],
-                             input="\n".join(commands) + "\n", capture_output=True, text=True, check=True)
-        return [json.loads(line) for line in run.stdout.splitlines()]
 
 
 def on_screen(point, size=(1920, 1080)):

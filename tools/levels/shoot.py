@@ -9,45 +9,21 @@ A recording is a driver script for a 1920x1080 screen: a shot is a move, a press
 search tries aims a degree apart, keeps the first that wins, else the one that downs the most, and goes on from
 there with the next bullet.
 """
-import json
 import math
 import os
-import subprocess
 import sys
-import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-DRIVER = os.path.join(ROOT, "build", "release", "sandlark-drive")
+from playing import LANGUAGES, ROOT, SIZES, Mode
+
+MODE = Mode("ShootRagdoll", "ShootData")
+drive = MODE.drive
 REPLAYS = os.path.join(ROOT, "tests", "assets", "replays", "ShootRagdoll")
 LEVELS = 20
 BULLETS = 5
 # The gun's swivel on a 1920x1080 screen, and how far from it the pointer is put.
 PIVOT = (960 - 5.2 * 135, 540 - 2.55 * 135)
 REACH = 420
-
-
-SIZES = {"4x3": (1440, 1080), "16x9": (1920, 1080), "21x9": (2520, 1080)}
-LANGUAGES = ["English", "Russian", "Turkish"]
-
-
-def record(level, language="English"):
-    with open(os.path.join(ROOT, "assets", "configs", "DefaultGameData.json")) as file:
-        data = json.load(file)
-    data["SavedDateTime"] = "2026-01-01"
-    data["SandboxData"]["TutorialDone"] = True
-    data["ShootData"]["EventLevelData"]["CurrentLevelNumber"] = level
-    return {"GameData": json.dumps(data), "Language": language}
-
-
-def drive(level, commands, size="1920x1080", language="English"):
-    """The answers to the commands, after opening the level."""
-    with tempfile.TemporaryDirectory() as directory:
-        with open(os.path.join(directory, "preferences.json"), "w") as file:
-            json.dump(record(level, language), file)
-        run = subprocess.run([DRIVER, "--scene", "ShootRagdoll", "--data-dir", directory, "--size", size],
-                             input="\n".join(commands) + "\n", capture_output=True, text=True, check=True)
-        return [json.loads(line) for line in run.stdout.splitlines()]
 
 
 def shot(angle):

@@ -12,43 +12,20 @@ back up to 3 cells by a stronger one; it wins by beating the boss or by running 
 push back would carry the character over anything is left out. A recording is a driver script for a 1920x1080 screen
 that moves by keys and, every third move, by a swipe of the mouse.
 """
-import json
 import os
-import subprocess
 import sys
-import tempfile
 from collections import deque
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-DRIVER = os.path.join(ROOT, "build", "release", "sandlark-drive")
+from playing import LANGUAGES, ROOT, SIZES, Mode
+
+MODE = Mode("StackAndFight", "StackAndFightData")
+drive = MODE.drive
 REPLAYS = os.path.join(ROOT, "tests", "assets", "replays", "StackAndFight")
 LEVELS = 20
 MAX_POWER = 1000
 PUSH_CELLS = 3
 STEPS = {"Right": (1, 0), "Left": (-1, 0), "Up": (0, 1), "Down": (0, -1)}
 KEYS = {"Right": ["Right", "D"], "Left": ["Left", "A"], "Up": ["Up", "W"], "Down": ["Down", "S"]}
-
-SIZES = {"4x3": (1440, 1080), "16x9": (1920, 1080), "21x9": (2520, 1080)}
-LANGUAGES = ["English", "Russian", "Turkish"]
-
-
-def record(level, language="English"):
-    with open(os.path.join(ROOT, "assets", "configs", "DefaultGameData.json")) as file:
-        data = json.load(file)
-    data["SavedDateTime"] = "2026-01-01"
-    data["SandboxData"]["TutorialDone"] = True
-    data["StackAndFightData"]["EventLevelData"]["CurrentLevelNumber"] = level
-    return {"GameData": json.dumps(data), "Language": language}
-
-
-def drive(level, commands, size="1920x1080", language="English"):
-    """The answers to the commands, after opening the level."""
-    with tempfile.TemporaryDirectory() as directory:
-        with open(os.path.join(directory, "preferences.json"), "w") as file:
-            json.dump(record(level, language), file)
-        run = subprocess.run([DRIVER, "--scene", "StackAndFight", "--data-dir", directory, "--size", size],
-                             input="\n".join(commands) + "\n", capture_output=True, text=True, check=True)
-        return [json.loads(line) for line in run.stdout.splitlines()]
 
 
 def cell_of(position):
