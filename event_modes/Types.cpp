@@ -30,6 +30,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<HUDRescueRagdollPresenter>();
     types.Add<HUDDestroyPresenter>();
     shoot::RegisterTypes(types);
+    spear::RegisterTypes(types);
     ninja::RegisterNinjaTypes(types);
 }
 

@@ -13,4 +13,8 @@ namespace shoot {
 void RegisterTypes(TypeRegistry& types);
 }
 
+namespace spear {
+void RegisterTypes(TypeRegistry& types);
+}
+
 }  // namespace sandlark::event_modes
