@@ -15,6 +15,8 @@ namespace sandlark {
 std::optional<core::DefaultData>& EventModeTest::ModeRecord(core::GameData& record, std::string_view scene) {
     if (scene.starts_with("Shoot")) return record.ShootData;
     if (scene == "NinjaSandlark") return record.NinjaSandlarkData;
+    if (scene.starts_with("Spear")) return record.ThrowSpearData;
+    if (scene.starts_with("Halloween")) return record.HalloweenData;
     throw std::invalid_argument("no event mode record for the scene " + std::string(scene));
 }
 
@@ -26,7 +28,8 @@ void EventModeTest::OpenLevel(const std::string& scene, int level, int maxLevel)
     });
 }
 
-void EventModeTest::OpenWith(const std::string& scene, const std::function<void(core::GameData&)>& change) {
+void EventModeTest::OpenWith(const std::string& scene, const std::function<void(core::GameData&)>& change,
+                             float settleSeconds) {
     Start("Blank");
     core::GameData record = Resources::LoadAsset<core::ScriptableGameDataFactory>("DefaultGameData")->GameData();
     record.SavedDateTime = "2026-01-01";
@@ -34,7 +37,7 @@ void EventModeTest::OpenWith(const std::string& scene, const std::function<void(
     change(record);
     Preferences::SetString("GameData", Fields::Of(record).Write().ToJson());
     SceneManager::Load(scene);
-    game->Wait(1);
+    game->Wait(settleSeconds);
 }
 
 core::GameData EventModeTest::Stored() {

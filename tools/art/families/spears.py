@@ -1,6 +1,8 @@
 """The spear throw's pictures in its two looks, the desert by day and the festive night: the throwers, the brute
 with his club, the spear and the dots of its flight, the platforms and their teleport, and the hint's finger."""
 
+from random import Random
+
 from draw import *
 from shapes import at
 
@@ -181,3 +183,65 @@ def draw():
         for name, shapes in sprites.items():
             solids.sprite(f"{look}/{name}", shapes)
     save("halloween/Hand", (-36, -6, 104, 132), bony_hand())
+    draw_night()
+
+
+# The night behind the festive levels; like the day's backdrop it has no outlines.
+
+def night_sky():
+    stops = [(0, "#141a42", 1), (40, "#252a66", 1), (68, "#4a3f86", 1), (86, "#8a5a92", 1), (96, "#c77a8a", 1)]
+    return [motifs.gradient("night", stops), rect(-8, -128, 16, 256, "url(#night)", 0, 0)]
+
+
+def moon():
+    halo = motifs.gradient("halo", [(25, "#fff6d8", 0.55), (60, "#fff6d8", 0.14), (100, "#fff6d8", 0)], radial=True)
+    craters = [circle(x, y, r, "#e9dcb4", 0) for x, y, r in ((-16, -10, 9), (14, 8, 12), (-6, 22, 6), (20, -18, 5))]
+    return [halo, circle(0, 0, 170, "url(#halo)", 0), circle(0, 0, 56, "#fff3cf", 0), craters,
+            path("M30 -46A56 56 0 0 1 30 46A60 60 0 0 0 30 -46Z", "#eadba9", 0)]
+
+
+def stars():
+    dice = Random(11)
+    twinkles = []
+    for _ in range(70):
+        x, y, size = dice.uniform(-790, 790), dice.uniform(-190, 190), dice.uniform(1.5, 4.5)
+        colour = dice.choice(("#fff6d8", "#ffffff", "#cfd8ff"))
+        twinkles.append(at(round(x), round(y), path(f"M0 {-size * 2:.1f}Q{size * 0.3:.1f} {-size * 0.3:.1f} "
+                                                     f"{size * 2:.1f} 0Q{size * 0.3:.1f} {size * 0.3:.1f} 0 "
+                                                     f"{size * 2:.1f}Q{-size * 0.3:.1f} {size * 0.3:.1f} "
+                                                     f"{-size * 2:.1f} 0Q{-size * 0.3:.1f} {-size * 0.3:.1f} 0 "
+                                                     f"{-size * 2:.1f}Z", colour, 0)))
+    return twinkles
+
+
+def bats():
+    bat = path("M0 2Q-6 -6 -14 -4Q-20 -10 -30 -8Q-24 -2 -24 6Q-16 2 -10 8Q-6 4 0 8Q6 4 10 8Q16 2 24 6Q24 -2 30 -8"
+               "Q20 -10 14 -4Q6 -6 0 2Z", "#1c1838", 0)
+    return [at(-46, 10, bat, -8, size=0.8), at(0, -12, bat, 6), at(42, 16, bat, 14, size=0.6)]
+
+
+def lantern():
+    """A carved pumpkin on the sand with a glow around it."""
+    glow = motifs.gradient("glow", [(0, "#ffd27a", 0.7), (45, "#ff9b3d", 0.25), (100, "#ff9b3d", 0)], radial=True)
+    body = "M0 -44C40 -50 48 2 0 0C-48 2 -40 -50 0 -44Z"
+    face = ("M-17 -28L-9 -36L-3 -27ZM17 -28L9 -36L3 -27ZM-20 -17Q0 -8 20 -17Q16 -4 7 -4L4 -9L-1 -4L-5 -9L-8 -4"
+            "Q-16 -5 -20 -17Z")
+    return [circle(0, -22, 80, "url(#glow)", 0), path("M-2 -44Q0 -56 8 -58", "#4f6b3a", 5),
+            path(body, "#e07a2c", 0), path("M0 -44C24 -48 30 -6 4 -1C20 -14 18 -36 0 -44Z", "#c25f22", 0),
+            path(face, "#ffe08a", 0)]
+
+
+def grave():
+    stone = "M-24 0V-44Q-24 -64 0 -64Q24 -64 24 -44V0Z"
+    return [path(stone, "#6e6a8e", 0), path("M8 0V-62Q24 -58 24 -44V0Z", "#5a5678", 0),
+            path("M-3 -52H3V-44H10V-38H3V-22H-3V-38H-10V-44H-3Z", "#8e8aae", 0),
+            path("M-34 2Q0 -10 34 2Z", "#4f4a6e", 0)]
+
+
+def draw_night():
+    save("backdrop/NightSky", motifs.centred(16, 256), night_sky())
+    save("backdrop/Moon", motifs.centred(340, 340), moon())
+    save("backdrop/Stars", motifs.centred(1600, 400), stars())
+    save("backdrop/Bats", (-74, -24, 140, 50), bats())
+    save("backdrop/Lantern", (-80, -102, 160, 184), lantern())
+    save("backdrop/Grave", (-36, -66, 72, 70), grave())
