@@ -442,8 +442,10 @@ TEST_F(SpearTest, TheSeasonalModeHasItsOwnLooksAndItsOwnLevelNumber) {
     EXPECT_EQ(Find("@ThrowSpearLevel").Name(), "Level03");
     EXPECT_THAT(Find<SpriteRenderer>("*/Player/Model/Torso/Chest")->GetSprite().Name(),
                 testing::StartsWith("halloween/"));
-    for (const auto& enemy : game->Find("*/Enemies/*")) {
-        RunUntil([&] { return enemy->IsActive(); }, 20);
+    std::vector<Ref<SceneObject>> enemies;
+    for (const auto& enemy : Find("*/Enemies").Children()) enemies.push_back(*enemy);
+    for (const Ref<SceneObject>& enemy : enemies) {
+        ASSERT_TRUE(RunUntil([&] { return enemy->IsActive(); }, 20));
         enemy->GetComponent<EnemyRoot>()->Health.TakeDamage(10);
     }
     ASSERT_TRUE(AwaitEnd(3));

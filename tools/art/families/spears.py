@@ -96,13 +96,13 @@ def mummy():
 # What the figures throw and swing. Spears point right with their pivot at the grip.
 
 def spear(shaft, tip, band):
-    return [solids.bar(-58, 46, 0, 6, shaft, 3), solids.bar(-64, -54, 0, 8, band, 2),
+    return [solids.bar(-58, 46, 0, 7, shaft, 3), solids.bar(-64, -54, 0, 9, band, 2),
             solids.blade("M42 -5Q52 -10 72 0Q52 10 42 5Z", tip, 6), solids.bar(36, 46, 0, 9, band, 2),
             solids.bar(-8, 8, 0, 9, band, 3)]
 
 
 def bone_spear():
-    return [solids.bar(-58, 44, 0, 6, WOOD, 3), solids.ball(-60, -3, 4, BONE), solids.ball(-60, 3, 4, BONE),
+    return [solids.bar(-58, 44, 0, 7, WOOD, 3), solids.ball(-60, -3, 4, BONE), solids.ball(-60, 3, 4, BONE),
             solids.blade("M40 -6Q56 -10 74 0Q56 10 40 6Z", BONE, 6),
             solids.bar(34, 44, 0, 10, ORANGE, 2), solids.bar(-8, 8, 0, 9, PURPLE, 3)]
 
@@ -154,6 +154,13 @@ def pad(stone, rune):
             scenery.solid(top, stone, 4), runes, scenery.bar(-56, 12, 112, 12, stone, 4)]
 
 
+def ledge(rock, top, marks):
+    """A floating rock for an enemy to stand on, its flat top at y = 0."""
+    under = "M-88 0Q-84 22 -58 30L-40 58L-22 44L-4 84L12 50L34 62L50 34Q82 24 88 0Z"
+    cracks = stroke("M-40 14L-30 30M6 18L2 40M40 12L48 24", rock.shade, 1.6)
+    return [scenery.solid(under, rock, 6, cracks), scenery.bar(-92, -10, 184, 14, top, 5), marks]
+
+
 def spark(tone):
     """The glint of a teleport, white at its heart."""
     return [path("M0 -24Q3 -3 24 0Q3 3 0 24Q-3 3 -24 0Q-3 -3 0 -24Z", tone.base, 0),
@@ -175,9 +182,13 @@ def draw():
     rig.save_figures({"Warden": warden, "Skeleton": skeleton, "Mummy": mummy}, "halloween")
     looks = {
         "spear": {"Spear": spear(WOOD, STEEL, RED), "Club": club(), "Dot": dot(WHITE.light, INK),
-                  "Lift": carpet(), "Pad": pad(STONE, TEAL), "Spark": spark(TEAL)},
+                  "Lift": carpet(), "Pad": pad(STONE, TEAL), "Spark": spark(TEAL),
+                  "Ledge": ledge(BRICK, SAND, [path(burst(x, -14, 5, 3, 5, 3), GREEN.base, 1.2) for x in (-56, 60)])},
         "halloween": {"Spear": bone_spear(), "Club": bone(), "Dot": dot(GLOW.light, WINE.shade),
-                      "Lift": broom(), "Pad": pad(STONE, GHOST), "Spark": spark(GLOW)},
+                      "Lift": broom(), "Pad": pad(STONE, GHOST), "Spark": spark(GLOW),
+                  "Ledge": ledge(STONE, IRON, [[rect(x - 3, -24, 6, 12, CREAM.base, 1.5, FINE),
+                                                path(f"M{x} -24Q{x + 4} -30 {x} -34Q{x - 4} -30 {x} -24Z", GLOW.base, 1)]
+                                               for x in (-60, 52)])},
     }
     for look, sprites in looks.items():
         for name, shapes in sprites.items():
