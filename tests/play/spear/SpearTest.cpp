@@ -7,11 +7,13 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Ui.h"
 #include "event_modes/spear/Enemies.h"
+#include "event_modes/spear/EnemyPlatforms.h"
 #include "event_modes/spear/ThrowSpearPlayerRoot.h"
 #include "tests/support/EventModeTest.h"
 
@@ -454,6 +456,110 @@ TEST_F(SpearTest, TheSeasonalModeHasItsOwnLooksAndItsOwnLevelNumber) {
     core::GameData stored = Stored();
     EXPECT_EQ(stored.HalloweenData->CurrentLevelNumber(), 4);
     EXPECT_EQ(stored.ThrowSpearData->CurrentLevelNumber(), 7);
+}
+
+/// Where a miss of that enemy from `start` flies on to, a step short of its aim: from the last two points of its path.
+std::pair<Vec2, Vec2> EndOfMiss(ThrowSpearEnemyRoot& enemy, Vec2 start, Vec2 aim) {
+    const int points = FieldOf<int>(enemy, "pointsCount");
+    const Curve& curve = FieldOf<Curve>(enemy, "throwCurve");
+    const auto at = [&](int i) {
+        const float t = static_cast<float>(i) / static_cast<float>(points);
+        return Lerp(start, aim, t) + Vec2{0, curve.Evaluate(t)};
+    };
+    return {at(points - 2), at(points - 1)};
+}
+
+TEST_F(SpearTest, EveryLevelKeepsToWhatMakesItPlayable) {
+    for (const char* scene : {"SpearThrow", "Halloween"}) {
+        for (int level = 1; level <= 20; ++level) {
+            OpenLevel(scene, level);
+            const LayerMask spearsMeet = Layers::CollisionMask(Layers::Index("Spear"));
+            const LayerMask foeSpearsMeet = Layers::CollisionMask(Layers::Index("FoeSpear"));
+            const std::string name = std::string(scene) + " " + std::to_string(level);
+            ThrowSpearPlayerRoot& player = Player();
+            EXPECT_GE(FieldOf<ThrowSpearTrajectoryDecorator>(player, "trajectory").Points().size(), 71u) << name;
+
+            const auto spearOf = [&](Component& thrower) -> ThrowSpearProjectile& {
+                return *FieldOf<Ref<ThrowSpearProjectile>>(thrower, "throwSpearWeapon.projectilePrefab");
+            };
+            const auto keepsItsSpearsApart = [&](Component& thrower, std::string_view torso) {
+                const SceneObject& spears = *FieldOf<Ref<SceneObject>>(thrower, "throwSpearWeapon.projectileContainer");
+                const SceneObject& turned = *thrower.Object().Find(torso);
+                EXPECT_FALSE(spears.IsWithin(turned)) << name << ": spears turn with " << thrower.Object().Name();
+                EXPECT_GE(FieldOf<float>(spearOf(thrower), "movementSpeed"), 8) << name;
+            };
+            keepsItsSpearsApart(player, "Model/Torso");
+
+            // Where the player stands and can be hit.
+            Rect body{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+            for (const auto& user : FieldOf<EventHealth>(player, "health").CollisionIgnoreList()) {
+                const Rect box = user.As<Component>()->Object().GetComponent<Collider>()->Bounds();
+                body = {{std::min(body.min.x, box.min.x), std::min(body.min.y, box.min.y)},
+                        {std::max(body.max.x, box.max.x), std::max(body.max.y, box.max.y)}};
+            }
+
+            std::vector<Ref<SceneObject>> enemies;
+            for (const auto& enemy : Find("*/Enemies").Children()) enemies.push_back(*enemy);
+            EXPECT_FALSE(enemies.empty()) << name << " can never be won";
+            for (const Ref<SceneObject>& object : enemies) {
+                const std::string who = name + " " + object->Name();
+                // The places where it throws or swings from.
+                const SceneObject& model = *object->Find("Model");
+                std::vector<Vec2> places{model.Position()};
+                if (const auto platform = object->GetComponent<EnemyPlatform>()) {
+                    const auto& stops = FieldOf<std::vector<Ref<SceneObject>>>(*platform, "PointsList");
+                    EXPECT_GE(stops.size(), 2u) << who << ": its platform stays put";
+                    places.clear();
+                    for (const auto& stop : stops) places.push_back(stop->Position());
+                }
+                if (const auto moving = object->GetComponent<MovingPlatform>()) {
+                    EXPECT_THAT(FieldOf<float>(*moving, "moveSpeed") * 60,
+                                testing::AllOf(testing::Ge(0.6f), testing::Le(3)))
+                        << who << ": units a second";
+                }
+                const float head =
+                    object->Find("Model/Torso/Head")->GetComponent<Collider>()->Bounds().max.y - model.Position().y;
+                for (const Vec2 place : places) {
+                    EXPECT_TRUE(std::abs(place.x) > 5 || place.y + head < 2.6f) << who << ": under the HUD";
+                }
+
+                if (const auto thrower = object->GetComponent<ThrowSpearEnemyRoot>()) {
+                    keepsItsSpearsApart(*thrower, "Model/Torso");
+                    EXPECT_FALSE(foeSpearsMeet.Contains(Layers::Index("SpearFoe"))) << who;
+                    const Vec2 start = object->Find("Model/StartPoint")->Position() - model.Position();
+                    const float nearest = FieldOf<Vec2>(*thrower, "targetMissRange").x;
+                    for (const Vec2 place : places) {
+                        // A miss aims a unit above the player, in front of it, and flies on past.
+                        const Vec2 aim = Find("*/Player").Position() + Vec2{nearest, 1};
+                        const auto [before, last] = EndOfMiss(*thrower, place + start, aim);
+                        const Vec2 way = (last - before).Normalized();
+                        ASSERT_LT(way.y, 0) << who << " throws its misses upwards at the end";
+                        const float ground = -3.5f;
+                        const float landing = last.x + way.x * (ground - last.y) / way.y;
+                        EXPECT_GT(landing, body.max.x) << who << ": a miss flies on into the player";
+                    }
+                }
+                if (const auto brute = object->GetComponent<MeleeEnemyRoot>()) {
+                    const SceneObject& club = *object->Find("Model/Torso/NearArm/Elbow/Club");
+                    const LayerMask clubMeets = Layers::CollisionMask(club.Layer());
+                    EXPECT_FALSE(clubMeets.Contains(model.Find("Hip")->Layer())) << who << ": the club hurts enemies";
+                    EXPECT_TRUE(clubMeets.Contains(player.Object().Find("Model/Hip")->Layer())) << who;
+                }
+            }
+
+            // Only what a spear may stick in lies on the layers that spears meet.
+            for (const auto& object : game->Find("@Collider")) {
+                for (const auto& component : object->Components()) {
+                    const auto collider = dynamic_cast<Collider*>(component.get());
+                    if (!collider || !collider->IsTrigger() || object->GetComponent<ThrowSpearProjectile>() ||
+                        object->GetComponent<MeleeWeapon>())
+                        continue;
+                    EXPECT_FALSE(spearsMeet.Contains(object->Layer()) || foeSpearsMeet.Contains(object->Layer()))
+                        << name << ": spears stick in the zone " << object->Path();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
