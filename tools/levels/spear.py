@@ -7,7 +7,7 @@
 
 A recording is a driver script for a 1920x1080 screen: a throw is a press on the player's chest, a move to the point of
 the pull and a release. The search watches where the enemies go when nobody throws, and then, enemy by enemy in the
-order in which they appear, tries the earliest throw along the low arc that meets the enemy's chest where it will be
+order in which they appear, tries the earliest throw along the low arc, or else the high one, that meets the enemy's chest where it will be
 when the spear gets there; the driver tells whether it killed. The replay test then checks the recording.
 """
 import json
@@ -236,8 +236,37 @@ def appeared(scene, level):
     return 1
 
 
+def recording(scene, level):
+    """The commands of a level's recording, or none."""
+    path = os.path.join(replays(scene), f"{level:02d}.txt")
+    if not os.path.exists(path):
+        return []
+    with open(path) as file:
+        return [line.strip() for line in file if line.strip() and not line.startswith("#")]
+
+
+def played_until(lines, seconds):
+    """The recording's commands up to that moment, then a wait for the rest of it."""
+    played, now = [], SETTLE
+    for line in lines:
+        words = line.split()
+        step = float(words[1]) if words[0] == "wait" else FRAME
+        if now + step > seconds:
+            break
+        played.append(line)
+        now += step
+    return played + [f"wait {max(seconds - now, 0):.3f}"]
+
+
 def sheet(scene, level):
-    drive(scene, level, [f"wait {appeared(scene, level) + 0.3:.2f}", f"shot /tmp/spear-{scene}-{level:02d}.png"])
+    """The level as it is played by its recording, once all of its enemies are out."""
+    shown = appeared(scene, level) + 0.3
+    drive(scene, level, [WAIT_TO_START] + played_until(recording(scene, level), shown) +
+          [f"shot /tmp/spear-{scene}-{level:02d}.png"])
+
+
+# Pixels to a unit of the world at 1920x1080, where the camera widens the view a little to 1.78:1.
+WORLD_SCALE = 1080 / (2 * 5 * 1.78 / (1920 / 1080))
 
 
 def on_screen(point, size):
@@ -255,17 +284,12 @@ def panels():
                 name = f"/tmp/{scene}-{shape}-{language}"
                 pixels = f"{size[0]}x{size[1]}"
                 drive(scene, 1, ["wait 2", f"shot {name}-start.png"], pixels, language)
-                path = os.path.join(replays(scene), "01.txt")
-                with open(path) as file:
-                    recording = [line.strip() for line in file if line.strip() and not line.startswith("#")]
                 scaled = []
-                for line in recording:
+                for line in recording(scene, 1):
                     words = line.split()
                     if words[0] in ("down", "move"):
-                        x, y = float(words[1]), float(words[2])
-                        world = ((x - 960) / (1080 / (2 * 5.00625)), (y - 540) / (1080 / (2 * 5.00625)))
-                        sx, sy = on_screen(world, size)
-                        line = f"{words[0]} {sx:.0f} {sy:.0f}"
+                        world = ((float(words[1]) - 960) / WORLD_SCALE, (float(words[2]) - 540) / WORLD_SCALE)
+                        line = "{} {:.0f} {:.0f}".format(words[0], *on_screen(world, size))
                     scaled.append(line)
                 drive(scene, 1, [WAIT_TO_START] + scaled + ["wait 4", f"shot {name}-won.png"], pixels, language)
                 drive(scene, 1, ["wait 12", f"shot {name}-failed.png"], pixels, language)

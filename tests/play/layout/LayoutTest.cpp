@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "event_modes/spear/Enemies.h"
 #include "tests/play/ninja/NinjaPlayer.h"
 #include "tests/support/SandboxTest.h"
 
@@ -230,6 +231,30 @@ TEST_F(LayoutTest, TheNinjaRunFitsEveryShapeInEveryLanguage) {
         event_modes::ninja::NinjaPlayer player(*game);
         for (int frame = 0; frame < 30 * 60 && !Shows("*/GameOver/Card/Won"); ++frame) player.Step();
         CheckEveryShape("the ninja run's won panel");
+    }
+}
+
+TEST_F(LayoutTest, TheSpearModesFitEveryShapeInEveryLanguage) {
+    for (const char* scene : {"SpearThrow", "Halloween"}) {
+        for (const char* language : {"En", "Ru", "Tr"}) {
+            StartSandbox(scene);
+            ChooseLanguage(language);
+            CheckEveryShape(scene);
+            game->Wait(12);
+            ASSERT_TRUE(Shows("*/GameOver/Card/Failed"));
+            CheckEveryShape(std::string(scene) + "'s failed panel");
+            Tap("*/GameOver/Card/Content/Revive");
+            game->Wait(12);
+            ASSERT_TRUE(Shows("*/GameOver/Card/Content/Skip"));
+            CheckEveryShape(std::string(scene) + "'s skip");
+
+            StartSandbox(scene);
+            game->Wait(2);
+            Find<event_modes::spear::EnemyRoot>("*/Enemies/Raider")->Health.TakeDamage(10);
+            game->Wait(2);
+            ASSERT_TRUE(Shows("*/GameOver/Card/Won"));
+            CheckEveryShape(std::string(scene) + "'s won panel");
+        }
     }
 }
 
