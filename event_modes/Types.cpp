@@ -10,8 +10,10 @@
 #include "event_modes/level_flow/HUDHalloweenPresenter.h"
 #include "event_modes/level_flow/HUDRescueRagdollPresenter.h"
 #include "event_modes/level_flow/HUDShootRagdollPresenter.h"
+#include "event_modes/level_flow/HUDStackAndFight.h"
 #include "event_modes/level_flow/HUDThrowSpearPresenter.h"
 #include "event_modes/ninja/Types.h"
+#include "event_modes/stack_and_fight/Types.h"
 
 namespace sandlark::event_modes {
 
@@ -29,9 +31,15 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<HUDArcherRagdollPresenter>();
     types.Add<HUDRescueRagdollPresenter>();
     types.Add<HUDDestroyPresenter>();
+    path_drawing::RegisterTypes(types);
+    archer::RegisterTypes(types);
+    rescue::RegisterTypes(types);
+    types.Add<HUDStackAndFight>();
     shoot::RegisterTypes(types);
     spear::RegisterTypes(types);
     ninja::RegisterNinjaTypes(types);
+    stack_and_fight::RegisterStackAndFightTypes(types);
+    destroy::RegisterTypes(types);
 }
 
 }  // namespace sandlark::event_modes

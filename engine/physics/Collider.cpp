@@ -138,4 +138,21 @@ void PolygonCollider::Trace(Geometry& geometry) const {
     if (_paths.empty() && _sprite) geometry.AddOutline(_sprite);
 }
 
+void LineCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    FIELDS(_points, _width);
+}
+
+void LineCollider::SetPoints(std::vector<Vec2> points) {
+    Change(_points, std::move(points));
+}
+
+void LineCollider::SetWidth(float width) {
+    Change(_width, width);
+}
+
+void LineCollider::Trace(Geometry& geometry) const {
+    geometry.AddLine(_points, _width);
+}
+
 }  // namespace sandlark

@@ -123,4 +123,22 @@ private:
     Sprite _sprite;
 };
 
+/// A line of a width through points: a quad along each segment and a disc at each point. Unlike a polygon's, its
+/// shape stays whole where the line crosses itself.
+class LineCollider final : public Collider {
+public:
+    void Describe(Fields& fields) override;
+
+    const std::vector<Vec2>& Points() const { return _points; }
+    void SetPoints(std::vector<Vec2> points);
+    float Width() const { return _width; }
+    void SetWidth(float width);
+
+private:
+    void Trace(Geometry& geometry) const override;
+
+    std::vector<Vec2> _points;
+    float _width = 0.1f;
+};
+
 }  // namespace sandlark

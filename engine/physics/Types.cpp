@@ -12,6 +12,7 @@ void RegisterPhysicsTypes(TypeRegistry& types) {
     types.Add<BoxCollider>();
     types.Add<CircleCollider>();
     types.Add<PolygonCollider>();
+    types.Add<LineCollider>();
     types.Add<HingeJoint>();
     types.Add<FixedJoint>();
     types.Add<DistanceJoint>();

@@ -23,6 +23,8 @@ public:
     void SetWidth(float width) { _width = width; }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    /// A plain stroke's edge of another colour, in world units on either side.
+    float Outline() const { return _outline; }
 
 private:
     std::vector<Vec2> _points;
@@ -31,6 +33,8 @@ private:
     Color _color;
     Sprite _sprite;
     bool _roundCaps = true;
+    float _outline = 0;
+    Color _outlineColor = {0.149f, 0.129f, 0.22f, 1};
 };
 
 }  // namespace sandlark

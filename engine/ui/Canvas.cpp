@@ -19,21 +19,38 @@ void Apply(Image::Look look, UiPlacement& placement) {
     placement.tint = placement.tint * Color{look.brightness, look.brightness, look.brightness, look.opacity};
 }
 
+Vec2 ScreenPixels() {
+    const Vec2 screen = Device::ScreenSize();
+    return {std::max(screen.x, 1.f), std::max(screen.y, 1.f)};
+}
+
 }  // namespace
 
 void Canvas::Describe(Fields& fields) {
     Drawable::Describe(fields);
-    FIELDS(_cameraSpace, _camera);
+    FIELDS(_cameraSpace, _camera, _inWorld, _size);
 }
 
-float Canvas::Scale() const {
-    const Vec2 ratio = PixelSize() / ReferenceSize;
+float Canvas::ScreenScale() {
+    const Vec2 ratio = ScreenPixels() / ReferenceSize;
     return std::min(ratio.x, ratio.y);
 }
 
+float Canvas::Scale() const {
+    if (!_inWorld) return ScreenScale();
+    const Ref<Camera> camera = Camera::Main();
+    return std::abs(Object().DrawPose().scale.x) * (camera ? camera->WorldToScreenPose().scale.x : 1);
+}
+
 Vec2 Canvas::PixelSize() const {
-    const Vec2 screen = Device::ScreenSize();
-    return {std::max(screen.x, 1.f), std::max(screen.y, 1.f)};
+    return ScreenPixels();
+}
+
+Pose Canvas::ScreenPose() const {
+    if (!_inWorld) return Pose::Of(PixelSize() / 2, 0, {Scale(), Scale()});
+    const Ref<Camera> camera = Camera::Main();
+    const Vec2 position = Object().DrawPose().position;
+    return Pose::Of(camera ? camera->WorldToScreen(position) : position, 0, {Scale(), Scale()});
 }
 
 void Canvas::SetWorldCamera(Ref<Camera> camera) {
@@ -42,6 +59,10 @@ void Canvas::SetWorldCamera(Ref<Camera> camera) {
 }
 
 void Canvas::Fit() {
+    if (_inWorld) {
+        if (std::exchange(_laidOutSize, Size()) != Size()) UiRect::LayOutChildren(Object());
+        return;
+    }
     Pose pose = ScreenPose();
     if (_cameraSpace && _camera) {
         const Pose view = _camera->WorldToScreenPose();

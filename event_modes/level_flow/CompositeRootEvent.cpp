@@ -22,7 +22,7 @@ void CompositeRootEvent::Describe(Fields& fields) {
 void CompositeRootEvent::InitializeInfrastructure() {
     _sceneLoader.emplace(*this);
     _soundMaster = _soundComponent.Cast<ISoundMaster>();
-    _soundMaster->Construct(*ProgressService().GameData().SoundData);
+    ConstructSoundMaster();
     EventLevelData = GetEventLevelData();
     UpdateAnalyticsString();
     if (NeedsRenewal(EventLevelData)) {
@@ -37,10 +37,12 @@ void CompositeRootEvent::InitializeInfrastructure() {
     CreateLevel(WinCondition, FailCondition);
     UpdateCurrentMaxLevelValue();
     _adsPresenterComponent->Construct(HUD->MiniGameNotations());
-    HUD->Construct(_gameMode, MainCamera, _adsPresenterComponent, *_sceneLoader, ProgressService(),
-                   ScriptableUnlockConditions(), SaveLoadService(), *_levelCompleteActions,
-                   EventLevelData->CurrentLevelNumber, CurrentMaxLevelValue, _soundMaster);
+    ConstructHUD();
     AnalyticEvents::OnLevelStarted(NameOf(_gameMode), LevelText());
+}
+
+void CompositeRootEvent::ConstructSoundMaster() {
+    _soundMaster->Construct(*ProgressService().GameData().SoundData);
 }
 
 void CompositeRootEvent::CreateLevel(Ref<ILevelCompleteCondition> winCondition,
@@ -62,6 +64,12 @@ void CompositeRootEvent::BuildLevel(int levelIndex, Ref<ILevelCompleteCondition>
 void CompositeRootEvent::ConstructLevel(Ref<EventLevel> level, Ref<ILevelCompleteCondition> winCondition,
                                         Ref<ILevelCompleteCondition> failCondition) {
     level->Construct(MainCamera, winCondition, failCondition);
+}
+
+void CompositeRootEvent::ConstructHUD() {
+    HUD->Construct(_gameMode, MainCamera, _adsPresenterComponent, *_sceneLoader, ProgressService(),
+                   ScriptableUnlockConditions(), SaveLoadService(), *_levelCompleteActions,
+                   EventLevelData->CurrentLevelNumber, CurrentMaxLevelValue, _soundMaster);
 }
 
 void CompositeRootEvent::UpdateCurrentMaxLevelValue() {

@@ -34,6 +34,8 @@ public:
 
 protected:
     void InitializeInfrastructure() override;
+    /// Applies the saved volume.
+    virtual void ConstructSoundMaster();
     virtual void UpdateCurrentMaxLevelValue();
     /// Null when the mode's record has none.
     virtual core::EventLevelData* GetEventLevelData() = 0;
@@ -47,6 +49,8 @@ protected:
                             Ref<ILevelCompleteCondition> failCondition);
     virtual void ConstructLevel(Ref<EventLevel> level, Ref<ILevelCompleteCondition> winCondition,
                                 Ref<ILevelCompleteCondition> failCondition);
+    /// Once the level stands.
+    virtual void ConstructHUD();
     virtual void SetLevelWon();
     virtual void SetLevelFailed();
     /// The revive.

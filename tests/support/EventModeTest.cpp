@@ -14,7 +14,11 @@ namespace sandlark {
 
 std::optional<core::DefaultData>& EventModeTest::ModeRecord(core::GameData& record, std::string_view scene) {
     if (scene.starts_with("Shoot")) return record.ShootData;
+    if (scene.starts_with("Destroy")) return record.DestroyData;
     if (scene == "NinjaSandlark") return record.NinjaSandlarkData;
+    if (scene.starts_with("Archer")) return record.ArcherData;
+    if (scene.starts_with("Rescue")) return record.RescueRagdollData;
+    if (scene.starts_with("StackAndFight")) return record.StackAndFightData;
     if (scene.starts_with("Spear")) return record.ThrowSpearData;
     if (scene.starts_with("Halloween")) return record.HalloweenData;
     throw std::invalid_argument("no event mode record for the scene " + std::string(scene));

@@ -3,13 +3,14 @@
 #include "core/entities/ContentTypes.h"
 #include "core/entities/Entity.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/PlayTest.h"
+#include "tests/support/EventModeTest.h"
 
 namespace sandlark {
 
-/// Plays the sandbox screen through real input. Things are named as in the catalogue, and points are in the world.
-/// At 1920x1080 the HUD leaves x from -3 to 2 free above the ground, and to 6 below y = -2.
-class SandboxTest : public PlayTest {
+/// Plays the sandbox screen, or another with its tools, through real input. Things are named as in the catalogue,
+/// and points are in the world. At 1920x1080 the sandbox's HUD leaves x from -3 to 2 free above the ground, and to 6
+/// below y = -2.
+class SandboxTest : public EventModeTest {
 protected:
     static constexpr float GroundY = -3.5f;
 

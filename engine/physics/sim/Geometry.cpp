@@ -133,6 +133,22 @@ void Geometry::AddPath(const std::vector<Vec2>& path) {
     for (Polygon& piece : Decompose(path, b2_maxPolygonVertices)) AddConvex(std::move(piece));
 }
 
+void Geometry::AddLine(const std::vector<Vec2>& points, float width) {
+    if (!std::ranges::all_of(points, IsInRange)) return;
+    const float half = std::abs(width) / 2;
+    const float radius = half * std::max(std::abs(_pose.scale.x), std::abs(_pose.scale.y));
+    for (size_t index = 0; index < points.size(); ++index) {
+        if (radius >= MinLength && radius < MaxExtent) {
+            _pieces.push_back(Convex::Disc(_pose.ToWorld(points[index]), radius));
+        }
+        if (index == 0) continue;
+        const Vec2 from = points[index - 1], to = points[index];
+        const Vec2 along = (to - from).Normalized();
+        const Vec2 side = Vec2{-along.y, along.x} * half;
+        AddConvex({from - side, to - side, to + side, from + side});
+    }
+}
+
 void Geometry::AddOutline(const Sprite& sprite) {
     OutlineCache::Entry& entry = SystemOf<OutlineCache>().entries[&sprite.Source()];
     if (!entry.sprite) entry = {sprite, Decompose(sprite.Outline(), b2_maxPolygonVertices)};

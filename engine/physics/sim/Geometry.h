@@ -39,6 +39,8 @@ public:
     void AddCircle(float radius);
     void AddBox(Vec2 size, float cornerRadius = 0);
     void AddPath(const std::vector<Vec2>& path);
+    /// A quad along each segment and a disc at each point.
+    void AddLine(const std::vector<Vec2>& points, float width);
     void AddOutline(const Sprite& sprite);
 
     std::vector<Convex> Take() { return std::move(_pieces); }

@@ -184,6 +184,33 @@ TEST_F(PhysicsTest, AConcaveBodyTouchesOnceHoweverItIsRebuilt) {
     EXPECT_THAT(ground->Take(), ElementsAre("part Arch"));
 }
 
+TEST_F(PhysicsTest, ALineThatCrossesItselfLandsWholeOnItsEdge) {
+    AddGround();
+    // A figure of eight, drawn from its crossing, with corners as sharp as a hand makes them.
+    std::vector<Vec2> points;
+    for (int step = 0; step <= 24; ++step) {
+        const float angle = Radians(15.f * step);
+        points.push_back({1.2f * std::sin(angle), 0.5f * std::sin(2 * angle)});
+    }
+    const Ref<SceneObject> eight = Build(R"({"Eight": {"position": [0, 2], "rotation": 30, "components": {
+        "RigidBody": {}, "LineCollider": {"width": 0.2}}}})");
+    const Ref<LineCollider> line = eight->GetComponent<LineCollider>();
+    line->SetPoints(points);
+    Step(200);
+
+    const Pose pose = eight->WorldPose();
+    float lowest = INFINITY;
+    for (size_t index = 1; index < points.size(); ++index) {
+        const Vec2 middle = pose.ToWorld((points[index - 1] + points[index]) / 2);
+        EXPECT_THAT(Physics::OverlapPoint(middle), ElementsAre(Ref<Collider>(line))) << "segment " << index;
+        lowest = std::min(lowest, pose.ToWorld(points[index]).y);
+    }
+    EXPECT_NEAR(lowest, 0.1f, 0.03f) << "it does not lie on the edge of its width";
+    for (const Vec2 hole : {Vec2{0.6f, 0}, Vec2{-0.6f, 0}}) {
+        EXPECT_THAT(Physics::OverlapPoint(pose.ToWorld(hole)), IsEmpty()) << "a loop is filled";
+    }
+}
+
 TEST_F(PhysicsTest, AnObjectMayBeDestroyedInsideItsOwnContact) {
     const Ref<Ear> ground = Listen(AddGround());
     const Ref<RigidBody> vase = AddBody("Vase", {0, 1});

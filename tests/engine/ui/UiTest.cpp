@@ -104,6 +104,35 @@ TEST_F(UiTest, ACameraSpaceCanvasCoversWhatItsCameraSees) {
     EXPECT_TRUE(Near(Ui::ScreenPoint(Find("Hud/Hand")), camera->WorldToScreen({9, 1}), 0.01f));
 }
 
+TEST_F(UiTest, ACanvasInTheWorldStandsUprightOverItsObjectAndZoomsWithTheView) {
+    Build(R"({"Figure": {"position": [2, 1], "children": {"Label": {
+        "position": [0, 1], "scale": 0.01, "components": {"Canvas": {"inWorld": true, "size": [120, 40]}},
+        "children": {"Tag": {"extends": "Ui/Box", "$anchor": "Fill", "$margin": 10}}}}}})");
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    RunFrames();
+    SceneObject& figure = Find("Figure");
+    const SceneObject& tag = Find("Figure/Label/Tag");
+    const float pixelsPerUnit = 1080 / 10.f;
+    for (const auto& [what, pose] :
+         std::vector<std::pair<const char*, std::function<void()>>>{{"as placed", [] {}},
+                                                                    {"moved",
+                                                                     [&] {
+                                                                         figure.SetPosition({-3, 2});
+                                                                     }},
+                                                                    {"turned and mirrored", [&] {
+                                                                         figure.SetRotation(40);
+                                                                         figure.SetMirrored(true);
+                                                                     }}}) {
+        pose();
+        RunFrames();
+        EXPECT_TRUE(Near(Ui::ScreenPoint(tag), camera->WorldToScreen(figure.ToWorld({0, 1})), 0.01f)) << what;
+        EXPECT_TRUE(Near(Ui::ScreenRect(tag).Size(), Vec2{100, 20} * 0.01f * pixelsPerUnit, 0.01f)) << what;
+    }
+    camera->SetOrthographicSize(2.5f);
+    RunFrames();
+    EXPECT_TRUE(Near(Ui::ScreenRect(tag).Size(), Vec2{100, 20} * 0.02f * pixelsPerUnit, 0.01f));
+}
+
 TEST_F(UiTest, AGridClosesUpOverInactiveChildrenAndFitsThem) {
     const Ref<ScrollArea> list = ShowList();
     EXPECT_FLOAT_EQ(list->Content()->Size().y, 10 * 146 + 6);

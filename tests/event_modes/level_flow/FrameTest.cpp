@@ -61,6 +61,8 @@ std::optional<DefaultData>& ModeRecord(GameData& record, GameMode mode) {
             return record.ThrowSpearData;
         case GameMode::Halloween_mode:
             return record.HalloweenData;
+        case GameMode::StackAndFight_mode:
+            return record.StackAndFightData;
         default:
             throw std::invalid_argument("no event record for the mode " + std::string(NameOf(mode)));
     }
@@ -87,6 +89,9 @@ FrameTest::FrameTest() {
     WriteAsset("scenes/Halloween.json", SceneOf("Halloween", R"({
         "extends": "Tests/SpearHud", "$hud": "HUDHalloweenPresenter", "$mode": "Halloween_mode",
         "components": {"$hud": {"windowSwitcher": "Corner/Switcher"}}})"));
+    WriteAsset("scenes/StackAndFight.json", SceneOf("StackAndFight", R"({
+        "extends": "Events/Hud", "$hud": "HUDStackAndFight", "$mode": "StackAndFight_mode",
+        "$switcher": "InterfaceWindowSwitchTimeStopper", "components": {"$hud": {"interfaceWindowSwitcher": "Corner/Switcher"}}})"));
 }
 
 void FrameTest::Open(const std::string& scene, const std::function<void(GameData&)>& change) {

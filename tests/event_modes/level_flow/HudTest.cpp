@@ -76,7 +76,7 @@ TEST_P(HudOfEachModeTest, AFailureOffersARevive_WhichBringsBackWhatShowed_AndASe
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HudOfEachModeTest,
-                         testing::Values("ShootRagdoll", "RescueRagdoll", "SpearThrow", "Halloween"));
+                         testing::Values("ShootRagdoll", "RescueRagdoll", "SpearThrow", "Halloween", "StackAndFight"));
 
 TEST_F(HudTest, OnceTheLevelHasEndedHidingTheHudNoLongerStopsTime) {
     OpenAt("SpearThrow", 2);

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/save/GameDataFactory.h"
 #include "engine/localization/Localization.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/Date.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -231,6 +235,73 @@ TEST_F(LayoutTest, TheNinjaRunFitsEveryShapeInEveryLanguage) {
         event_modes::ninja::NinjaPlayer player(*game);
         for (int frame = 0; frame < 30 * 60 && !Shows("*/GameOver/Card/Won"); ++frame) player.Step();
         CheckEveryShape("the ninja run's won panel");
+    }
+}
+
+TEST_F(LayoutTest, StackAndFightFitsEveryShapeInEveryLanguage) {
+    const auto open = [&](int level) {
+        Start("Blank");
+        core::GameData record = Resources::LoadAsset<core::ScriptableGameDataFactory>("DefaultGameData")->GameData();
+        record.SavedDateTime = "2026-01-01";
+        record.SandboxData->TutorialDone = true;
+        record.StackAndFightData->EventLevelData->CurrentLevelNumber = level;
+        Preferences::SetString("GameData", Fields::Of(record).Write().ToJson());
+        SceneManager::Load("StackAndFight");
+        game->Wait(0.1f);
+    };
+    const auto move = [&](const char* key) {
+        game->Key(key, true);
+        game->Key(key, false);
+        game->Wait(1.2f);
+    };
+    for (const char* language : {"En", "Ru", "Tr"}) {
+        open(2);
+        ChooseLanguage(language);
+        CheckEveryShape("stack-and-fight");
+        move("Up");
+        move("Right");
+        game->Wait(1);
+        ASSERT_TRUE(Shows("*/GameOver/Card/Content/Revive"));
+        CheckEveryShape("stack-and-fight's failed panel");
+        Tap("*/GameOver/Card/Content/Revive");
+        move("Right");
+        game->Wait(1);
+        ASSERT_TRUE(Shows("*/GameOver/Card/Content/Skip"));
+        CheckEveryShape("stack-and-fight's skip");
+
+        open(1);
+        for (const char* key : {"Right", "Up", "Right"}) move(key);
+        game->Wait(1);
+        ASSERT_TRUE(Shows("*/GameOver/Card/Won"));
+        CheckEveryShape("stack-and-fight's won panel");
+    }
+}
+
+TEST_F(LayoutTest, TheDestroyScreenFitsEveryShapeInEveryLanguage) {
+    for (const char* language : {"En", "Ru", "Tr"}) {
+        OpenLevel("DestroyRagdoll", 1);
+        ChooseLanguage(language);
+        CheckEveryShape("destroy");
+        SetSideBarOpen(true);
+        for (const auto& category : Find("*/Categories").Children()) {
+            Tap(category->Path(), 0.05f);
+            CheckEveryShape(category->Name());
+        }
+        Tap("*/TimeMenu/OpenButton");
+        CheckEveryShape("time menu");
+        Tap("*/TimeMenu/OpenButton");
+        for (const auto& [thing, more] : {std::pair{"Default", "AutoAttack"}, {"AK47", ""}, {"Box", "Resize"}}) {
+            Select(Spawn(thing, {0.8f, GroundY + 1}, 1));
+            if (*more) PressAction(more);
+            CheckEveryShape(std::string(thing) + "'s menu");
+            Tap("*/Toolbar/CleanAll");
+        }
+        Tap("*/OpenSandboxSettings");
+        CheckEveryShape("sandbox settings");
+        Tap("*/SandboxSettings/*/Continue");
+        Spawn("Bomb", {1.7f, 0.5f});
+        ASSERT_TRUE(AwaitEnd(4));
+        CheckEveryShape("won");
     }
 }
 

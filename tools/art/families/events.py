@@ -1,5 +1,6 @@
-"""The level modes' pictures: the shootout's gun, bullet, obstacles and enemies, the ninja run's hazard strip, and the
-markers and emblems of their HUD."""
+"""The level modes' pictures: the shootout's gun, bullet, obstacles and enemies, the archer's knife and the things that
+knives stick in or break, the ninja run's hazard strip, the destroy mode's health bar and sweep field, and the markers
+and emblems of their HUD."""
 
 import math
 from random import Random
@@ -175,6 +176,104 @@ def goon():
                       rig.arm(COAL, SKIN, rig.BURLY, cuff=WHITE), rig.leg(COAL, rig.shoe(COAL, IRON), rig.BURLY))
 
 
+# The archer's throwing knife has its pivot where the hand grips it, and points right.
+
+def throwing_knife():
+    ring = [stroke(motifs.disc(-16, 0, 4.5), INK, 5), stroke(motifs.disc(-16, 0, 4.5), STEEL.base, 2.4)]
+    grip = [solids.bar(-12, 2, 0, 8, RED, 2), solids.ribs((-8.5, -5, -1.5), 0, 8, RED.shade, 2, 1.3)]
+    return [ring, grip, solids.blade("M3 -4.5H20Q34 -4 42 0Q34 4 20 4.5H3Z"), stroke("M7 0H30", STEEL.shade, 1.2),
+            solids.bar(0, 4, 0, 14, IRON, 1.5)]
+
+
+def wood_block():
+    """A square of planks, which repeats into walls and posts."""
+    boards = [scenery.bar(-50, y, 100, 25, WOOD, 2, stroke(f"M{-40 + (y % 3) * 9} {y + 9}H{-18 + (y % 3) * 9}M{12 - (y % 2) * 14} {y + 15}H{34 - (y % 2) * 14}", WOOD.shade, 1.4))
+              for y in (-50, -25, 0, 25)]
+    nails = [circle(x, y, 1.6, IRON.base, 0) for x in (-42, 42) for y in (-37.5, -12.5, 12.5, 37.5)]
+    return [rect(-50, -50, 100, 100, BARK.shade, 0, 0), boards, nails, rect(-50, -50, 100, 100, "none", 0, 2.5)]
+
+
+def clay_vase():
+    outline = scenery.symmetric("M8 -34Q9 -28 15 -24Q27 -14 26 2Q24 22 12 28Q6 31 0 31")
+    bands = [scenery.flat(scenery.clip(scenery.slab(-30, y, 60, 4), outline), BRICK.shade) for y in (-14, 12)]
+    wave = stroke("M-20 -2Q-13 -7 -7 -2Q0 3 7 -2Q13 -7 20 -2", CREAM.base, 2.4)
+    return [scenery.post(outline, BRICK, 7, [bands, wave]), scenery.bar(-11, -37, 22, 6, BRICK, 2)]
+
+
+def press_ring():
+    """The hint's circle on the thrower's hand: where a stroke begins."""
+    return [group(circle(0, 0, 40, YELLOW.light, 0), opacity=0.3), stroke(motifs.disc(0, 0, 40), INK, 11),
+            stroke(motifs.disc(0, 0, 40), YELLOW.base, 6), stroke(motifs.disc(0, 0, 40), YELLOW.light, 2),
+            group(stroke(motifs.disc(0, 0, 30), WHITE.light, 3), opacity=0.7)]
+
+
+def thrower():
+    """The archer mode's knife thrower: a headband whose tails fly back, a pine vest over his shirt, and a bandolier
+    of knives."""
+    tails = [rig.cord("M-18 -8Q-30 -6 -37 3", RED.shade, 3.4), rig.cord("M-18 -6Q-27 1 -28 12", RED.base, 3.4)]
+    band = [path("M-21.6 -14Q0 -21 21.4 -13L21.9 -6.5Q0 -13.5 -21.9 -7.5Z", RED.base, 1.6),
+            stroke("M-12 -14.5Q0 -17.5 14 -14.5", RED.light, 1.4), circle(-20, -10, 3.2, RED.shade, 1.4)]
+    head = [tails, faces.skull(TAN, faces.JAW, faces.stubble()), faces.short_hair(COAL), faces.ear(TAN), band,
+            faces.eyes(1), faces.brows("cross", y=1), faces.nose(TAN), faces.smirk()]
+    shirt = path("M1 -15L7.5 -4L14 -15Z", CREAM.base, 1.4)
+    strap = [path("M-13 -12L-8 -15L14 9L10 13Z", BARK.base, 1.4),
+             [at(x, y, solids.blade("M0 -2H6Q9 -1.5 11 0Q9 1.5 6 2H0Z"), 45, size=0.9) for x, y in ((-4, -7), (3, 0))]]
+    belly = [clothes.buttons(CREAM.shade, -5), stroke("M7 -14V-2", PINE.shade, 1.3)]
+    return rig.figure(head, rig.trunk(PINE, BARK, neck=TAN, marks=[shirt, strap], belly=belly, belt=COAL.base),
+                      rig.arm(CREAM, TAN, cuff=CREAM, upper=stroke("M-5 -2H5", CREAM.shade, 1.3)),
+                      rig.leg(BARK, rig.shoe(COAL, BARK), boot=COAL))
+
+
+# The destroy mode.
+
+def health_bar():
+    back = [rect(-45.5, -10, 91, 20, INK, 10, 0), rect(-43.5, -8, 87, 16, COAL.shade, 8, 0)]
+    fill = [rect(-42.5, -6, 85, 12, RED.base, 6, 0), rect(-42.5, 1, 85, 5, RED.shade, 3, 0),
+            rect(-38.5, -4.5, 72, 3.5, RED.light, 1.75, 0)]
+    return [piece("Back", (-45.5, -10, 91, 20), back), piece("Fill", (-42.5, -6, 85, 12), fill)]
+
+
+def post():
+    """The shootout's wall stood upright, which repeats upwards."""
+    face = scenery.slab(-14, -99, 28, 198, 3)
+    seams = stroke("M-10 -33H10M-10 33H10", STEEL.shade, 1.6)
+    glints = [scenery.flat(scenery.clip(scenery.limb(f"M16 {y}L-16 {y + 26}", width, width), face), STEEL.light)
+              for y, width in ((-80, 7), (-68, 3), (-14, 7), (-2, 3), (52, 7), (64, 3))]
+    studs = scenery.rivets([(x, y) for y in (-92, -40, -26, 26, 40, 92) for x in (-7, 7)], IRON, 2)
+    panel = [scenery.flat(scenery.slab(-8.5, -93, 17, 186, 2), STEEL.shade),
+             scenery.flat(scenery.slab(-8.5, -93, 15, 186, 2), STEEL.base)]
+    return scenery.solid(face, STEEL, 4, [panel, glints, seams, studs], sun=0)
+
+
+def pipe():
+    """A steel pipe that a figure stands in: a body that repeats downwards from its pivot at its top, the collar
+    around that top, and the dark mouth that lies behind the figure."""
+    body = [scenery.bar(-30, -20, 60, 40, STEEL, 0), rect(-30, -20, 60, 40, "none", 0, 0),
+            scenery.bar(-30, -6, 60, 12, IRON, 0, stroke("M-24 0H24", IRON.light, 1.4)),
+            scenery.rivets([(-22, -13), (22, -13), (-22, 13), (22, 13)], IRON, 1.6)]
+    collar = [scenery.bar(-37, -11, 74, 22, RED, 5, stroke("M-30 -6H30", RED.light, 2)),
+              scenery.rivets([(x, 3) for x in (-26, -9, 9, 26)], IRON, 1.8)]
+    mouth = ellipse(0, 0, 33, 8, INK, 0)
+    body = at(0, 20, [body, stroke("M-30 -20V20M30 -20V20", INK, 2)])
+    return [piece("Body", (-31, 0, 62, 40), body),
+            piece("Collar", (-38, -12, 76, 24), collar), piece("Mouth", (-33, -8, 66, 16), mouth)]
+
+
+def hole():
+    """The lip of sand in front of a hole that a figure stands in, and the dark of the hole behind it."""
+    lip = scenery.solid("M-52 8Q-50 -6 -36 -7Q0 -11 36 -7Q50 -6 52 8Z", SAND, 4,
+                        stroke("M-34 -2Q-18 -5 -4 -4M14 -4Q26 -4 34 -1", SAND.shade, 1.4))
+    pit = ellipse(0, 0, 44, 12, INK, 0)
+    return [piece("Lip", (-53, -12, 106, 21), lip), piece("Pit", (-44, -12, 88, 24), pit)]
+
+
+def sweep_field():
+    """A wave of light, faint inside and bright at its rim, of radius 1 at scale 1."""
+    stops = [(0, ICE.light, 0.04), (72, ICE.base, 0.14), (90, BLUE.light, 0.36), (96, ICE.light, 0.9),
+             (100, ICE.light, 0)]
+    return [motifs.gradient("field", stops, True), circle(0, 0, 100, "url(#field)", 0)]
+
+
 # The HUD. Markers are chunky like the icons, with a 3 pixel outline.
 
 LINE = 3
@@ -323,8 +422,19 @@ def draw():
     save("shoot/Barrel", centred(44, 60), hazard_barrel())
     save("shoot/Toilet", (-30, -70, 60, 70), toilet())
     save("shoot/Target", centred(120, 24), ledge())
+    sprite("archer/Knife", throwing_knife())
+    save("archer/Wood", centred(100, 100), wood_block())
+    save("archer/Press", centred(100, 100), press_ring())
+    # Stretched along each segment of a drawn path, its halves meet as one dot at every point.
+    save("archer/Dots", centred(24, 24), [circle(x, 0, 9, WHITE.light, 2.5) for x in (-12, 12)], border=(12, 0, 12, 0))
+    save("archer/Vase", (-31, -41, 62, 73), clay_vase())
     save("ninja/Punisher", centred(1100, 80), punisher())
-    rig.save_figures({"Bandit": bandit, "Goon": goon})
+    rig.save_figures({"Bandit": bandit, "Goon": goon, "Thrower": thrower})
+    save("destroy/Bar", centred(91, 20), health_bar())
+    save("destroy/Field", centred(200, 200), sweep_field())
+    save("destroy/Pipe", (-38, -12, 76, 52), pipe())
+    save("destroy/Post", centred(30, 200), post())
+    save("destroy/Hole", centred(106, 24), hole())
 
     hud = {
         "bullet_on": ((40, 72), cartridge(True)), "bullet_off": ((40, 72), cartridge(False)),

@@ -1,0 +1,59 @@
+#include "event_modes/rescue/CompositeRootRescueRagdoll.h"
+
+#include "core/save/GameDataFactory.h"
+#include "engine/scene/Device.h"
+#include "engine/scene/Fields.h"
+#include "event_modes/level_flow/HUDRescueRagdollPresenter.h"
+#include "event_modes/level_flow/LevelRecord.h"
+#include "event_modes/path_drawing/DrawUserInput.h"
+#include "event_modes/rescue/RagdollShelterDraw.h"
+#include "event_modes/rescue/RescueRagdollLevel.h"
+
+namespace sandlark::event_modes::rescue {
+
+void CompositeRootRescueRagdoll::Describe(Fields& fields) {
+    CompositeRootEvent::Describe(fields);
+    FIELDS(_surviveTimerView, _ragdollShelterDraw, _tutorial, _rescueLevelConfiguration);
+}
+
+void CompositeRootRescueRagdoll::InitializeInfrastructure() {
+    const auto switcher = HUD.Cast<HUDRescueRagdollPresenter>()->InterfaceWindowSwitcher();
+    if (Device::IsMobile()) {
+        _input = std::make_unique<path_drawing::TouchInput>(this, switcher);
+    } else {
+        _input = std::make_unique<path_drawing::MouseInput>(this, switcher);
+    }
+    CompositeRootEvent::InitializeInfrastructure();
+    _tutorial.Construct(EventLevelData->CurrentLevelNumber, this);
+}
+
+core::EventLevelData* CompositeRootRescueRagdoll::GetEventLevelData() {
+    return LevelDataOf(ProgressService().GameData().RescueRagdollData);
+}
+
+void CompositeRootRescueRagdoll::UpdateEventLeveData() {
+    RenewLevelData(ProgressService().GameData().RescueRagdollData, _dataFactory->GameData().RescueRagdollData);
+    SaveLoadService().Save();
+}
+
+int CompositeRootRescueRagdoll::LevelCount() const {
+    return _rescueLevelConfiguration->Count();
+}
+
+void CompositeRootRescueRagdoll::BuildLevel(int levelIndex, Ref<ILevelCompleteCondition> winCondition,
+                                            Ref<ILevelCompleteCondition> failCondition) {
+    const Ref<RescueRagdollLevel> level = Instantiate(_rescueLevelConfiguration->GetLevelByIndex(levelIndex), Object());
+    _ragdollShelterDraw->Construct(MainCamera, _input.get(), level->DrawResourceAmount());
+    level->Construct(MainCamera, _ragdollShelterDraw, _surviveTimerView, winCondition, failCondition, _soundMaster);
+}
+
+void CompositeRootRescueRagdoll::ContinueWithReward() {
+    // The countdown runs on under the failed panel, and may have ended there.
+    LevelCompleteSystem->ResetKeepingWin();
+}
+
+void CompositeRootRescueRagdoll::OnDestroy() {
+    if (_ragdollShelterDraw) _ragdollShelterDraw->Dispose();
+}
+
+}  // namespace sandlark::event_modes::rescue
