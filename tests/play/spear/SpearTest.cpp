@@ -28,7 +28,7 @@ T& FieldOf(Owner& owner, std::string_view name) {
 }
 
 /// The levels of the test scene.
-enum Arena { Duel = 1, Parade, Quiet, Brute, Lift, Pad, LateWin, Pair };
+enum Arena { Duel = 1, Parade, Quiet, Brute, Lift, Pad, LateWin, Pair, Post };
 
 class SpearTest : public EventModeTest {
 protected:
@@ -424,6 +424,13 @@ TEST_F(SpearTest, AnEnemyKilledInItsSwingOrInItsThrowDoesNoMoreHarm) {
     Enemy("Raider").Health.TakeDamage(10);
     game->Wait(1.5f);
     EXPECT_EQ(Spears().size(), spears) << "the dead raider threw";
+}
+
+TEST_F(SpearTest, ASpearSticksInAPostThatItPassesWithinOneStepOfItsFlight) {
+    OpenArena(Post);
+    Throw({-1.5f, -0.1f});
+    ASSERT_TRUE(RunUntil([&] { return !Spears().empty() && Spears().front()->Parent()->Name() != "Spears"; }, 2));
+    EXPECT_EQ(Spears().front()->Parent()->Name(), "Post");
 }
 
 TEST_F(SpearTest, AFlightOfFewerThanTwoPointsThrowsNothing) {
