@@ -31,6 +31,7 @@ void ThrowSpearPlayerRoot::Construct(Ref<Camera> camera, Ref<ILevelCompleteCondi
                                                           &*_rayCaster);
     }
     _trajectory.Construct();
+    if (_trajectory.Points().size() <= LookDot) throw OutOfRangeError("trajectory");
     _inputRoutine = StartCoroutine(ReadInput());
     _isActive = false;
     _failCondition = Require(failCondition, "failCondition");

@@ -23,7 +23,7 @@ namespace sandlark::event_modes::spear {
 /// It reads a pointer of its own, every frame. At no hit points left the level is lost, until a revive.
 class ThrowSpearPlayerRoot final : public Component {
 public:
-    /// The dot that the torso turns to.
+    /// The dot that the torso turns to; the preview has more.
     static constexpr size_t LookDot = 70;
 
     ThrowSpearPlayerRoot();
