@@ -36,6 +36,7 @@ void RegisterTypes(TypeRegistry& types) {
     rescue::RegisterTypes(types);
     types.Add<HUDStackAndFight>();
     shoot::RegisterTypes(types);
+    spear::RegisterTypes(types);
     ninja::RegisterNinjaTypes(types);
     stack_and_fight::RegisterStackAndFightTypes(types);
     destroy::RegisterTypes(types);

@@ -26,4 +26,8 @@ namespace destroy {
 void RegisterTypes(TypeRegistry& types);
 }
 
+namespace spear {
+void RegisterTypes(TypeRegistry& types);
+}
+
 }  // namespace sandlark::event_modes

@@ -25,6 +25,8 @@ public:
     bool IsTapped() const override;
     /// The direction of the screen's edge that the mouse is at, or zero.
     Vec2 EdgeDirection() const;
+    /// Whether the current or last press was cut short, by a second finger or a lost focus, rather than let go.
+    bool IsCancelled() const { return _wasCancelled; }
 
     void ResetZoom() { ResetZooming.Raise(); }
     /// Ends the open press, if there is one, and not as a tap.

@@ -1,9 +1,11 @@
 #include "event_modes/level_flow/AngryRagdollTutorial.h"
 
 #include "core/helpers/ExtentionsCanvases.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Ui.h"
 
 namespace sandlark::event_modes {
 
@@ -26,8 +28,13 @@ Routine AngryRagdollTutorial::Show() {
     co_await Seconds(DelayBeforeShowTutorial);
     ExtentionsCanvases::EnableFade(_group);
     _isHided = false;
-    _finger->SetPosition(_slingShotPoint->Position());
-    _tween = Tweens::Move(_finger, _dragPoint->Position(), 1).SetLoops(Tween::Endless);
+    _finger->SetPosition(OnFingersPlane(*_slingShotPoint));
+    _tween = Tweens::Move(_finger, OnFingersPlane(*_dragPoint), 1).SetLoops(Tween::Endless);
+}
+
+Vec2 AngryRagdollTutorial::OnFingersPlane(const SceneObject& point) const {
+    const bool sameSpace = Ui::Contains(point) == Ui::Contains(*_finger);
+    return sameSpace ? point.Position() : Camera::Main()->WorldToScreen(point.Position());
 }
 
 void AngryRagdollTutorial::Dispose() {

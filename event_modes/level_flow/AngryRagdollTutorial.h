@@ -16,7 +16,8 @@ public:
 };
 
 /// The hint that teaches pulling and letting go: a finger that slides from the launch point to a drag point, again
-/// and again, from a second after it is armed until it is dismissed.
+/// and again, from a second after it is armed until it is dismissed. Either point may lie in the world or in the
+/// interface.
 class AngryRagdollTutorial final : public Tracked,
                                    public IAngryRagdollTutorial,
                                    public sandbox_screen::IMiniGameTutorial {
@@ -35,6 +36,8 @@ public:
 
 private:
     Routine Show();
+    /// Where a point of the world or of the interface lies among the finger's coordinates.
+    Vec2 OnFingersPlane(const SceneObject& point) const;
 
     Ref<CanvasGroup> _group;
     Ref<SceneObject> _finger;

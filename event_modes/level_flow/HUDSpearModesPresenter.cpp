@@ -40,7 +40,6 @@ void HUDSpearModesPresenter::ConstructWindowSwitcher() {
     const Ref<sandbox_screen::InterfaceWindowSwitchTimeStopper> switcher = WindowSwitcher();
     switcher->Construct();
     switcher->SetTimeStopLimiter(TimeStopLimiter());
-    switcher->SetTutorial({_tutorial});
 }
 
 }  // namespace sandlark::event_modes

@@ -7,7 +7,7 @@
 namespace sandlark::event_modes {
 
 /// The HUD of the spear throw and its seasonal twin: the player's health bar and, on the first level, the drag
-/// hint. Hiding the HUD stops time, until the level has ended.
+/// hint. Hiding the HUD stops time, until the level has ended; the hint is not the switcher's and stays.
 class HUDSpearModesPresenter : public EventHUDPresenter {
 public:
     void Describe(Fields& fields) override;

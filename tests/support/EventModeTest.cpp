@@ -19,6 +19,8 @@ std::optional<core::DefaultData>& EventModeTest::ModeRecord(core::GameData& reco
     if (scene.starts_with("Archer")) return record.ArcherData;
     if (scene.starts_with("Rescue")) return record.RescueRagdollData;
     if (scene.starts_with("StackAndFight")) return record.StackAndFightData;
+    if (scene.starts_with("Spear")) return record.ThrowSpearData;
+    if (scene.starts_with("Halloween")) return record.HalloweenData;
     throw std::invalid_argument("no event mode record for the scene " + std::string(scene));
 }
 
@@ -30,7 +32,8 @@ void EventModeTest::OpenLevel(const std::string& scene, int level, int maxLevel)
     });
 }
 
-void EventModeTest::OpenWith(const std::string& scene, const std::function<void(core::GameData&)>& change) {
+void EventModeTest::OpenWith(const std::string& scene, const std::function<void(core::GameData&)>& change,
+                             float settleSeconds) {
     Start("Blank");
     core::GameData record = Resources::LoadAsset<core::ScriptableGameDataFactory>("DefaultGameData")->GameData();
     record.SavedDateTime = "2026-01-01";
@@ -38,7 +41,7 @@ void EventModeTest::OpenWith(const std::string& scene, const std::function<void(
     change(record);
     Preferences::SetString("GameData", Fields::Of(record).Write().ToJson());
     SceneManager::Load(scene);
-    game->Wait(1);
+    game->Wait(settleSeconds);
 }
 
 core::GameData EventModeTest::Stored() {

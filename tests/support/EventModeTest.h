@@ -15,8 +15,9 @@ protected:
 
     /// Opens the scene at that level, counted from 1; a maximum of 0 leaves the default record's.
     void OpenLevel(const std::string& scene, int level, int maxLevel = 0);
-    /// Opens the scene for a record that `change` sets up from the default one.
-    void OpenWith(const std::string& scene, const std::function<void(core::GameData&)>& change);
+    /// Opens the scene for a record that `change` sets up from the default one, and lets it run that long.
+    void OpenWith(const std::string& scene, const std::function<void(core::GameData&)>& change,
+                  float settleSeconds = 1);
     /// The record as it was saved last.
     static core::GameData Stored();
 

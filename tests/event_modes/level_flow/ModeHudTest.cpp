@@ -51,16 +51,19 @@ TEST_P(SpearHudTest, ItsButtonsStillDismissTheHintAfterAnEarlyPress) {
     EXPECT_FALSE(HintShows());
 }
 
-TEST_P(SpearHudTest, HidingTheHudPausesTheHintWithTime) {
+TEST_P(SpearHudTest, HidingTheHudStopsTimeButLeavesTheHintAsItIs) {
     OpenAt(GetParam(), 1);
     RunFor(1.5f);
     Click("Hud/Corner/Switcher/HideButton");
     RunFor(0.5f);
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_FALSE(HintShows());
+    EXPECT_TRUE(HintShows());
     Click("Hud/Corner/Switcher/ShowButton");
     RunFor(0.5f);
     EXPECT_TRUE(HintShows());
+    PressAnywhere();
+    RunFor(0.5f);
+    EXPECT_FALSE(HintShows());
 }
 
 TEST_P(SpearHudTest, ALaterLevelNeverShowsTheHint) {

@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "event_modes/spear/Enemies.h"
 #include "tests/play/ninja/NinjaPlayer.h"
 #include "tests/support/SandboxTest.h"
 
@@ -301,6 +302,30 @@ TEST_F(LayoutTest, TheDestroyScreenFitsEveryShapeInEveryLanguage) {
         Spawn("Bomb", {1.7f, 0.5f});
         ASSERT_TRUE(AwaitEnd(4));
         CheckEveryShape("won");
+    }
+}
+
+TEST_F(LayoutTest, TheSpearModesFitEveryShapeInEveryLanguage) {
+    for (const char* scene : {"SpearThrow", "Halloween"}) {
+        for (const char* language : {"En", "Ru", "Tr"}) {
+            StartSandbox(scene);
+            ChooseLanguage(language);
+            CheckEveryShape(scene);
+            game->Wait(12);
+            ASSERT_TRUE(Shows("*/GameOver/Card/Failed"));
+            CheckEveryShape(std::string(scene) + "'s failed panel");
+            Tap("*/GameOver/Card/Content/Revive");
+            game->Wait(12);
+            ASSERT_TRUE(Shows("*/GameOver/Card/Content/Skip"));
+            CheckEveryShape(std::string(scene) + "'s skip");
+
+            StartSandbox(scene);
+            game->Wait(2);
+            Find<event_modes::spear::EnemyRoot>("*/Enemies/Raider")->Health.TakeDamage(10);
+            game->Wait(2);
+            ASSERT_TRUE(Shows("*/GameOver/Card/Won"));
+            CheckEveryShape(std::string(scene) + "'s won panel");
+        }
     }
 }
 

@@ -198,7 +198,7 @@ def figure(head, *parts):
     return {"Head": head} | {name: shapes for part in parts for name, shapes in part.items()}
 
 
-def save_figures(figures):
+def save_figures(figures, folder="ragdolls"):
     for name, draw_figure in figures.items():
         pieces = draw_figure()
         places = NEAR_POSE | ({"Saw": NEAR_POSE["Hand"]} if "Saw" in pieces else {})
@@ -207,4 +207,4 @@ def save_figures(figures):
                    for limb, place in places.items()]
         if "Saw" in pieces:
             shapes.append(group(pieces["Saw"], places["Saw"]))
-        save(f"ragdolls/{name}", box_of(shapes, 0.4), shapes)
+        save(f"{folder}/{name}", box_of(shapes, 0.4), shapes)
