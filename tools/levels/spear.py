@@ -15,17 +15,13 @@ import math
 import os
 import subprocess
 import sys
-import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-DRIVER = os.path.join(ROOT, "build", "release", "sandlark-drive")
+from playing import LANGUAGES, ROOT, SIZES, Mode
+
 REPLAY_TEST = os.path.join(ROOT, "build", "release", "tests", "test_play_levels")
 SCENES = {"SpearThrow": "ThrowSpearData", "Halloween": "HalloweenData"}
 LEVELS = 20
-SIZES = {"4x3": (1440, 1080), "16x9": (1920, 1080), "21x9": (2520, 1080)}
-LANGUAGES = ["English", "Russian", "Turkish"]
-
 
 
 def template(name):
@@ -51,23 +47,12 @@ TRIES = 3.2
 WATCH = 45
 
 
-def record(scene, level, language="English"):
-    with open(os.path.join(ROOT, "assets", "configs", "DefaultGameData.json")) as file:
-        data = json.load(file)
-    data["SavedDateTime"] = "2026-01-01"
-    data["SandboxData"]["TutorialDone"] = True
-    data[SCENES[scene]]["EventLevelData"]["CurrentLevelNumber"] = level
-    return {"GameData": json.dumps(data), "Language": language}
+MODES = {scene: Mode(scene, member) for scene, member in SCENES.items()}
 
 
 def drive(scene, level, commands, size="1920x1080", language="English"):
-    """The answers to the commands, after opening the level."""
-    with tempfile.TemporaryDirectory() as directory:
-        with open(os.path.join(directory, "preferences.json"), "w") as file:
-            json.dump(record(scene, level, language), file)
-        run = subprocess.run([DRIVER, "--scene", scene, "--data-dir", directory, "--size", size],
-                             input="\n".join(commands) + "\n", capture_output=True, text=True, check=True)
-    answers = [json.loads(line) for line in run.stdout.splitlines()]
+    """The answers to the commands, after opening the level; a logged error stops the tool."""
+    answers = MODES[scene].drive(level, commands, size, language)
     errors = [entry["text"] for answer in answers for entry in answer["log"] if entry["level"] == "error"]
     if errors:
         raise RuntimeError(f"{scene} {level}: {errors[0]}")
