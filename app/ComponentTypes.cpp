@@ -1,5 +1,6 @@
 #include "app/ComponentTypes.h"
 
+#include "arcade_modes/Types.h"
 #include "core/Types.h"
 #include "engine/animation/Types.h"
 #include "engine/audio/Types.h"
@@ -26,6 +27,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     sandbox_screen::RegisterTypes(types);
     menu_rewards::RegisterTypes(types);
     event_modes::RegisterTypes(types);
+    arcade_modes::RegisterTypes(types);
 }
 
 }  // namespace sandlark::app
