@@ -144,7 +144,7 @@ void Painter::DrawFilled(const Sprite& sprite, Rect rect, Color color, FillFrom 
     }
 }
 
-void Painter::DrawTiled(const Sprite& sprite, Rect rect, Vec2 tileSize, Color color) {
+void Painter::DrawTiled(const Sprite& sprite, Rect rect, Vec2 tileSize, Color color, Vec2 offset) {
     const Vec2 tilePixels = tileSize * Abs(_localToScreen.scale);
     if (!sprite || color.a <= 0 || !Shows(rect) || !(tilePixels.x > 0 && tilePixels.y > 0)) return;
     // Specks would take millions of quads.
@@ -152,18 +152,21 @@ void Painter::DrawTiled(const Sprite& sprite, Rect rect, Vec2 tileSize, Color co
     const AtlasRegion* region = RegionFor(sprite, tileSize);
     if (!region) return;
 
+    // The first whole tile starts at the top left, less the share of a tile that the offset slides it by.
+    const Vec2 slide{offset.x - std::floor(offset.x), offset.y - std::floor(offset.y)};
+    const Vec2 origin = Vec2{rect.min.x, rect.max.y} - slide * tileSize, step{tileSize.x, -tileSize.y};
     const Rect view = BoundsAfter(_screen, [&](Vec2 point) { return _localToScreen.ToLocal(point); });
-    const Vec2 origin{rect.min.x, rect.max.y}, step{tileSize.x, -tileSize.y};
     const Vec2 first = (rect.Nearest({view.min.x, view.max.y}) - origin) / step;
     const Vec2 end = (rect.Nearest({view.max.x, view.min.y}) - origin) / step;
     // Keeping to the centres of the outermost texels lets no transparent margin show between the copies.
     const Rect solid = Grown(Whole, -region->fringe);
-    for (int row = first.y; row < end.y; ++row) {
-        for (int column = first.x; column < end.x; ++column) {
-            const Rect tile{rect.Nearest(origin + step * Vec2(column, row + 1)),
-                            rect.Nearest(origin + step * Vec2(column + 1, row))};
-            const Vec2 share = tile.Size() / tileSize;
-            AddQuad(*region, Within(solid, {{0, 1 - share.y}, {share.x, 1}}), tile, Tint(color));
+    for (int row = static_cast<int>(std::floor(first.y)); row < end.y; ++row) {
+        for (int column = static_cast<int>(std::floor(first.x)); column < end.x; ++column) {
+            const Rect whole{origin + step * Vec2(column, row + 1), origin + step * Vec2(column + 1, row)};
+            const Rect tile{rect.Nearest(whole.min), rect.Nearest(whole.max)};
+            if (!(tile.Size().x > 0 && tile.Size().y > 0)) continue;
+            const Rect part{(tile.min - whole.min) / tileSize, (tile.max - whole.min) / tileSize};
+            AddQuad(*region, Within(solid, part), tile, Tint(color));
         }
     }
 }

@@ -43,8 +43,9 @@ public:
     void DrawSliced(const Sprite& sprite, Rect rect, Color color = {}, float borderScale = 1);
     /// `DrawSliced`, cut down to the fraction `amount`.
     void DrawFilled(const Sprite& sprite, Rect rect, Color color, FillFrom from, float amount, float borderScale = 1);
-    /// Repeats the sprite at `tileSize` from the top left of `rect`, without seams.
-    void DrawTiled(const Sprite& sprite, Rect rect, Vec2 tileSize, Color color = {});
+    /// Repeats the sprite at `tileSize` from the top left of `rect`, without seams. `offset`, in tiles, slides the
+    /// picture within the repeats: a growing x moves it left, a growing y down.
+    void DrawTiled(const Sprite& sprite, Rect rect, Vec2 tileSize, Color color = {}, Vec2 offset = {});
     /// `DrawSprite`, cut down to a convex polygon of at most 16 points.
     void DrawPiece(const Sprite& sprite, Rect rect, std::span<const Vec2> polygon, Color color = {});
     /// A smooth-edged stroke.

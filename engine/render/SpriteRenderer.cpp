@@ -8,7 +8,7 @@ namespace sandlark {
 
 void SpriteRenderer::Describe(Fields& fields) {
     Drawable::Describe(fields);
-    FIELDS(_sprite, _color, _flipX, _flipY, _size, _tiled, _clip, _space);
+    FIELDS(_sprite, _color, _flipX, _flipY, _size, _tiled, _textureOffset, _clip, _space);
 }
 
 void SpriteRenderer::Paint(Painter& painter) {
@@ -16,7 +16,7 @@ void SpriteRenderer::Paint(Painter& painter) {
     const Sprite& shown = _marked ? _marked : _sprite;
     painter.SetPose(Flipped(Object().DrawPose()));
     if (_tiled) {
-        painter.DrawTiled(shown, LocalRect(), shown.Bounds().Size(), _color);
+        painter.DrawTiled(shown, LocalRect(), shown.Bounds().Size(), _color, _textureOffset);
     } else if (!_clip.empty()) {
         painter.DrawPiece(shown, LocalRect(), _clip, _color);
     } else {

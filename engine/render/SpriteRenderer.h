@@ -24,6 +24,10 @@ public:
     /// `tiled`; 0 keeps the sprite's own width or height.
     Vec2 Size() const;
     void SetSize(Vec2 size) { _size = size; }
+    /// For a tiled one, in tiles: how far the picture slides within its repeats, a growing x to the left and a
+    /// growing y down. Only the fractions count.
+    Vec2 TextureOffset() const { return _textureOffset; }
+    void SetTextureOffset(Vec2 offset) { _textureOffset = offset; }
     /// Shows only what lies within a convex polygon of at most 16 local points; an empty one shows all.
     void SetClip(std::vector<Vec2> polygon) { _clip = std::move(polygon); }
 
@@ -43,6 +47,7 @@ private:
     bool _flipY = false;
     Vec2 _size;
     bool _tiled = false;
+    Vec2 _textureOffset;
     std::vector<Vec2> _clip;
     /// Shown instead of `_sprite` once it has been stamped.
     Sprite _marked;

@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/art/Picture.h"
 #include "engine/art/Svg.h"
@@ -150,6 +152,56 @@ TEST_F(DrawingTest, ClippingCutsShapesAndTextWithoutBreakingTheBatch) {
     for (const DrawList::Vertex& vertex : list.vertices) {
         EXPECT_TRUE(Near(vertex.position, Rect({50, 50}, {150, 150}).Nearest(vertex.position)));
     }
+}
+
+/// The quads of one tiled strip, 100 by 40 pixels in tiles of 40, as their corners' extents on the screen and in
+/// the texture.
+std::vector<std::pair<Rect, Rect>> TiledQuads(Vec2 offset) {
+    DrawList list;
+    Atlas atlas;
+    atlas.BeginFrame(nullptr, true);
+    Painter painter(list, atlas, {200, 200});
+    painter.Begin({});
+    painter.DrawTiled(Sprite::Load("ui/round"), {{0, 0}, {100, 40}}, {40, 40}, {}, offset);
+    std::vector<std::pair<Rect, Rect>> quads;
+    for (size_t first = 0; first + 4 <= list.vertices.size(); first += 4) {
+        Rect place{list.vertices[first].position, list.vertices[first].position};
+        Rect uv{list.vertices[first].uv, list.vertices[first].uv};
+        for (size_t index = first; index < first + 4; ++index) {
+            for (auto [rect, point] :
+                 {std::pair{&place, list.vertices[index].position}, {&uv, list.vertices[index].uv}}) {
+                rect->min = {std::min(rect->min.x, point.x), std::min(rect->min.y, point.y)};
+                rect->max = {std::max(rect->max.x, point.x), std::max(rect->max.y, point.y)};
+            }
+        }
+        quads.emplace_back(place, uv);
+    }
+    std::ranges::sort(quads, {}, [](const auto& quad) { return std::pair{quad.first.min.x, quad.first.min.y}; });
+    return quads;
+}
+
+TEST_F(DrawingTest, ATiledSpriteSlidesWithinItsRepeatsByTheFractionOfItsOffset) {
+    const auto edges = [](Vec2 offset, float Vec2::*axis) {
+        std::set<float> found;
+        for (const auto& [place, uv] : TiledQuads(offset)) {
+            found.insert(std::round(place.min.*axis));
+            found.insert(std::round(place.max.*axis));
+        }
+        return std::vector<float>(found.begin(), found.end());
+    };
+    EXPECT_THAT(edges({}, &Vec2::x), ElementsAre(0, 40, 80, 100));
+    for (const Vec2 quarter : {Vec2{0.25f, 0}, {1.25f, 0}, {-0.75f, 0}}) {
+        EXPECT_THAT(edges(quarter, &Vec2::x), ElementsAre(0, 30, 70, 100)) << quarter.x;
+    }
+    // Screen pixels count down from the top: the quarter tile that the picture slides down by shows at the top.
+    EXPECT_THAT(edges({0, 0.25f}, &Vec2::y), ElementsAre(160, 170, 200));
+
+    // The first tile shows the right three quarters of the picture, the next one all of it.
+    const auto quads = TiledQuads({0.25f, 0});
+    ASSERT_EQ(quads.size(), 3u);
+    const Rect cut = quads[0].second, whole = quads[1].second;
+    EXPECT_NEAR(cut.max.x, whole.max.x, 1e-5f);
+    EXPECT_NEAR(cut.Size().x, 0.75f * whole.Size().x, 1e-5f);
 }
 
 /// Adds up the texture memory that the atlas asks for.
