@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+
+#include "arcade_modes/flappy/FlappyChooseRagdollButtons.h"
+#include "arcade_modes/flappy/FlappyMenuButtons.h"
+#include "arcade_modes/flappy/FlappyPointHandler.h"
+#include "arcade_modes/flappy/FlappyResurrection.h"
+#include "arcade_modes/flappy/FlappyTutorial.h"
+#include "engine/scene/Component.h"
+#include "menu_rewards/roulette/RouletteTimers.h"
+#include "sandbox_screen/hud/LanguageHandler.h"
+#include "sandbox_screen/unlocks/HintUnlockNotationsWindow.h"
+#include "sandbox_screen/unlocks/UnlockConditionsSystem.h"
+#include "sandbox_screen/unlocks/UnlockHints.h"
+
+namespace sandlark {
+class CanvasGroup;
+class Localization;
+}  // namespace sandlark
+
+namespace sandlark::core {
+class IFlappyInput;
+class IProgressService;
+class ISaveLoadService;
+class ISoundMaster;
+class SceneLoader;
+class ScriptableUnlockConditions;
+}  // namespace sandlark::core
+
+namespace sandlark::sandbox_screen {
+class Achievement;
+class IAdsHandler;
+class IMiniGameNotationsWindow;
+class LeaderboardHandler;
+class MiniGameNotationsWindow;
+class MiniGameSettingWindow;
+}  // namespace sandlark::sandbox_screen
+
+namespace sandlark::arcade_modes::flappy {
+
+class IFlappyFactory;
+class ObstacleGenerator;
+
+/// The screen of the run: the choice of a ragdoll, the tap hint and the score, then the game-over window with its
+/// once-a-visit continue, and the windows that every mode's screen has.
+class HUDFlappyPresenter final : public Component {
+public:
+    /// Seconds of game time between the death and the game-over window.
+    static constexpr float DelayAfterDeath = 1.5f;
+
+    void Describe(Fields& fields) override;
+
+    void Construct(Ref<core::IProgressService> progressService, Ref<IFlappyFactory> flappyFactory,
+                   Ref<core::SceneLoader> sceneLoader, Ref<core::IFlappyInput> input,
+                   Ref<ObstacleGenerator> obstacleGenerator, Ref<core::ISoundMaster> soundMaster,
+                   Ref<sandbox_screen::IAdsHandler> miniGameAdsHandler, Ref<core::ISaveLoadService> saveLoadService,
+                   const core::ScriptableUnlockConditions* scriptableUnlockConditions);
+    void Dispose();
+    void OnPlayerDie();
+
+    Ref<sandbox_screen::IMiniGameNotationsWindow> MiniGameNotationsWindow() const;
+
+private:
+    Routine ShowGameOver();
+
+    Ref<CanvasGroup> _buttonsDownBar;
+    Ref<CanvasGroup> _gameOverWindow;
+    Ref<CanvasGroup> _webActivityButtons;
+    Ref<CanvasGroup> _bannerButtons;
+    FlappyMenuButtons _flappyMenuButtons;
+    FlappyChooseRagdollButtons _flappyChooseRagdollButtons;
+    FlappyPointHandler _flappyPointHandler;
+    FlappyTutorial _flappyTutorial;
+    Ref<sandbox_screen::LeaderboardHandler> _leaderboardHandler;
+    Ref<sandbox_screen::MiniGameSettingWindow> _miniGameSettingWindow;
+    sandbox_screen::LanguageHandler _languageHandler;
+    Ref<sandbox_screen::MiniGameNotationsWindow> _miniGameNotationsWindow;
+    Ref<sandbox_screen::InterfaceWindowSwitcher> _interfaceWindowSwitcher;
+    sandbox_screen::UnlockConditionsSystem _unlockConditionsSystem;
+    Ref<sandbox_screen::Achievement> _achievement;
+    sandbox_screen::HintUnlockNotationsWindow _hintUnlockNotationsWindow;
+    FlappyRagdollTypeButtons _flappyRagdollTypeButtons;
+    Ref<Localization> _localization;
+    menu_rewards::MiniGameRouletteTimer _miniGameRouletteTimer;
+
+    Ref<ObstacleGenerator> _obstacleGenerator;
+    std::optional<FlappyButtonsAnimator> _buttonsAnimator;
+    Ref<core::ISoundMaster> _soundMaster;
+    std::optional<FlappyResurrection> _flappyResurrection;
+    std::optional<sandbox_screen::UnlockHints> _unlockHints;
+};
+
+}  // namespace sandlark::arcade_modes::flappy
