@@ -42,7 +42,8 @@ void RagdollMovement::Jump() {
     _soundMaster->Play(core::SoundType::FlappyJump);
     const Vec2 position = _rigidbody->Position();
     _rigidbody->SetPosition(Lerp(position, Vec2{0, position.y}, Smooth));
-    _rigidbody->SetVelocity({});
+    // The limbs too, or a fast fall of theirs would drag the lift down.
+    for (const Ref<RigidBody>& body : _allBodies) body->SetVelocity({});
     _rigidbody->AddForce({0, _tapForce});
 }
 
