@@ -1,11 +1,13 @@
 #include "core/input/FlappyInput.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
 
 namespace sandlark::core {
 
 void FlappyInput::OnUpdate() {
-    if (Input::MouseDown() || Input::KeyDown("Space")) Clicked.Raise();
+    const bool pressed = Input::MouseDown() && !Ui::Top(Input::MousePosition());
+    if (pressed || Input::KeyDown("Space")) Clicked.Raise();
 }
 
 }  // namespace sandlark::core

@@ -13,7 +13,8 @@ public:
     Event<> Clicked;
 };
 
-/// Raises `Clicked` in a frame in which the left button, a finger or Space goes down.
+/// Raises `Clicked` in a frame in which Space, or the left button or a finger away from the interface's controls, goes
+/// down: a press on a button of the screen does not also steer the game.
 class FlappyInput final : public Component, public IFlappyInput {
 private:
     void OnUpdate() override;

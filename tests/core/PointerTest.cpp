@@ -10,6 +10,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Ui.h"
 #include "tests/core/CoreTest.h"
 
 namespace sandlark::core {
@@ -238,14 +239,24 @@ TEST_F(PointerTest, AnInterfacePickListsEveryElementButOnlyItsLayerCoversTheWorl
     EXPECT_FALSE(rayCaster->IsNotUIObject(Middle));
 }
 
-TEST_F(PointerTest, TheFlappyControlClicksOnceAFrame) {
+TEST_F(PointerTest, TheFlappyControlClicksOnceAFrameButNotOnAButton) {
     const Ref<FlappyInput> input = SceneObject::Create("Input")->AddComponent<FlappyInput>();
+    Build(
+        R"({"Hud": {"extends": "Ui/Canvas", "children": {"Pause": {"extends": "Ui/IconButton", "$anchor": "TopRight"}}}})");
     int clicks = 0;
     input->Clicked.Add(input, [&] { ++clicks; });
     InputFeed::SetKey("Space", true);
     Down(Middle);
     RunFrames(3);
     EXPECT_EQ(clicks, 1);
+
+    InputFeed::SetKey("Space", false);
+    Up();
+    Down(Ui::ScreenPoint(Find("Hud/Pause")));
+    Up();
+    EXPECT_EQ(clicks, 1);
+    Down(Middle);
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

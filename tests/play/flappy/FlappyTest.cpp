@@ -179,6 +179,13 @@ TEST_F(FlappyTest, NothingMovesBeforeTheFirstTapWhichFreesTheRagdollStartsTheGat
     EXPECT_EQ(Score(), "0");
     EXPECT_TRUE(Shows("Hud/Score"));
 
+    // Nor are presses on the interface's buttons: the hint hides with the interface and comes back with it.
+    Tap("*/Switcher/HideButton");
+    EXPECT_FALSE(Shows("*/TapHint"));
+    EXPECT_FALSE(Shows("Hud/Score"));
+    Tap("*/Switcher/ShowButton");
+    EXPECT_TRUE(Shows("*/TapHint"));
+
     const Vec2 start = Chest()->Position();
     const Vec2 gate = Generator()->Obstacles().front()->Object().Position();
     const auto floor = Find<SpriteRenderer>("Backdrop/Sand");
