@@ -2,6 +2,7 @@
 
 #include "arcade_modes/flappy/FlappyRagdollPresenter.h"
 #include "arcade_modes/flappy/ObstacleGenerator.h"
+#include "arcade_modes/flappy/PipeObstacle.h"
 #include "engine/physics/RigidBody.h"
 #include "tools/driver/Driver.h"
 

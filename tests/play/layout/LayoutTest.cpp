@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "event_modes/spear/Enemies.h"
+#include "tests/play/flappy/FlappyPilot.h"
 #include "tests/play/ninja/NinjaPlayer.h"
 #include "tests/support/SandboxTest.h"
 
@@ -326,6 +327,34 @@ TEST_F(LayoutTest, TheSpearModesFitEveryShapeInEveryLanguage) {
             ASSERT_TRUE(Shows("*/GameOver/Card/Won"));
             CheckEveryShape(std::string(scene) + "'s won panel");
         }
+    }
+}
+
+TEST_F(LayoutTest, TheFlightFitsEveryShapeInEveryLanguage) {
+    const auto tapToFly = [&] {
+        game->Down(arcade_modes::flappy::FlappyPilot::TapPoint);
+        game->Up();
+    };
+    for (const char* language : {"En", "Ru", "Tr"}) {
+        StartSandbox("FlappyRagdoll");
+        ChooseLanguage(language);
+        CheckEveryShape("the flight's carousel");
+        for (int turn = 0; turn < 12 && !Shows("*/Choice/Kinds/Brown"); ++turn) Tap("*/Choice/Next", 0.1f);
+        Tap("*/Choice/Kinds/Brown");
+        ASSERT_TRUE(Shows("Hud/UnlockHint"));
+        CheckEveryShape("the flight's locked kind");
+        Tap("*/Choice/Previous", 0.1f);
+        Tap("*/Choice/Kinds/Lankfuzz", 0.7f);
+        CheckEveryShape("the flight's tap hint");
+        tapToFly();
+        for (int second = 0; second < 8 && !Shows("*/GameOver/Card/Content/Continue"); ++second) game->Wait(1);
+        ASSERT_TRUE(Shows("*/GameOver/Card/Content/Continue"));
+        CheckEveryShape("the flight's game over");
+        Tap("*/GameOver/Card/Content/Continue");
+        tapToFly();
+        for (int second = 0; second < 8 && !Shows("*/GameOver/Card/Content/ContinueLocked"); ++second) game->Wait(1);
+        ASSERT_TRUE(Shows("*/GameOver/Card/Content/ContinueLocked"));
+        CheckEveryShape("the flight's game over after its continue");
     }
 }
 
