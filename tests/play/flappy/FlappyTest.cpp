@@ -4,10 +4,12 @@
 
 #include "arcade_modes/flappy/FlappyChooseRagdollButtons.h"
 #include "arcade_modes/flappy/FlappyDestructableSystem.h"
+#include "arcade_modes/flappy/FlappyPointHandler.h"
 #include "arcade_modes/flappy/FlappyRagdollPresenter.h"
 #include "arcade_modes/flappy/ObstacleGenerator.h"
 #include "arcade_modes/flappy/PipeObstacle.h"
 #include "core/entities/CommonRagdollPart.h"
+#include "core/save/SaveLoadService.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
@@ -188,11 +190,12 @@ TEST_F(FlappyTest, NothingMovesBeforeTheFirstTapWhichFreesTheRagdollStartsTheGat
 
     const Vec2 start = Chest()->Position();
     const Vec2 gate = Generator()->Obstacles().front()->Object().Position();
-    const auto floor = Find<SpriteRenderer>("Backdrop/Sand");
+    const auto floor = Find<SpriteRenderer>("Backdrop/Sand"), dunes = Find<SpriteRenderer>("Backdrop/NearDunes");
     game->Wait(3);
     EXPECT_EQ(Chest()->Position(), start);
     EXPECT_EQ(Generator()->Obstacles().front()->Object().Position(), gate);
     EXPECT_EQ(floor->TextureOffset(), Vec2());
+    EXPECT_EQ(dunes->TextureOffset(), Vec2());
     for (const auto& body : Ragdoll()->Object().GetComponentsInChildren<RigidBody>()) EXPECT_TRUE(body->IsKinematic());
 
     TapToFly();
@@ -203,7 +206,8 @@ TEST_F(FlappyTest, NothingMovesBeforeTheFirstTapWhichFreesTheRagdollStartsTheGat
     game->Wait(0.5f);
     EXPECT_GT(Chest()->Position().y, start.y + 0.5f);
     EXPECT_LT(Generator()->Obstacles().front()->Object().Position().x, gate.x - 1);
-    EXPECT_GT(floor->TextureOffset().x, 0);
+    EXPECT_GT(floor->TextureOffset().x, dunes->TextureOffset().x);
+    EXPECT_GT(dunes->TextureOffset().x, 0);
     EXPECT_FALSE(Shows("*/TapHint"));
 }
 
@@ -415,6 +419,33 @@ TEST_F(FlappyTest, AnUnlockAndANewBestAreSavedAsTheyComeAndWhenThePlayerLeaves) 
     Tap("*/BottomBar/Home", 1);
     EXPECT_EQ(SceneManager::CurrentName(), "MainMenu");
     EXPECT_EQ(Stored().FlappyData->BestScore, 13);
+}
+
+/// Counts the saves that it is asked for.
+struct CountingSaves final : Tracked, core::ISaveLoadService {
+    void Save() override { ++saves; }
+    void Load(const LoadCallback&) override {}
+
+    int saves = 0;
+};
+
+TEST_F(FlappyTest, EachMilestoneAboveTheBestThatTheVisitBeganWithIsSavedOnce) {
+    Open();
+    CountingSaves store;
+    core::FlappyPointsList list;
+    FlappyPointsAnalytics milestones(&store, &list, 12);
+    std::vector<int> savedAt;
+    for (int points = 1; points <= 60; ++points) {
+        const int before = store.saves;
+        milestones.TrySendEvents(points);
+        if (store.saves > before) savedAt.push_back(points);
+    }
+    EXPECT_THAT(savedAt, testing::ElementsAre(15, 20, 30, 40, 50));
+
+    // A record without a list of its own counts on the default one.
+    FlappyPointsAnalytics unlisted(&store, nullptr, 0);
+    ASSERT_TRUE(unlisted.GetCurrentData(0));
+    EXPECT_EQ(unlisted.GetCurrentData(0)->PointsValue, 5);
 }
 
 TEST_F(FlappyTest, EveryOfferedKindHasATemplateWhoseMainBodyHasOneColliderThatMeetsTheGates) {
