@@ -1,9 +1,12 @@
 #include "arcade_modes/Types.h"
 
+#include "arcade_modes/slingshot/Types.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace sandlark::arcade_modes {
 
-void RegisterTypes(TypeRegistry&) {}
+void RegisterTypes(TypeRegistry& types) {
+    slingshot::RegisterSlingshotTypes(types);
+}
 
 }  // namespace sandlark::arcade_modes
