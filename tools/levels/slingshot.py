@@ -37,7 +37,7 @@ LEVELS = 35
 SCALE = 1080 / (2 * 4.04)
 POUCH = (-5, -1.35)
 REACH = 1.3
-PUSH = 9
+PUSH = 10
 GRAVITY = 9.81
 # Seconds from the scene's start until the first ragdoll is seated, and from a release until the next one is.
 FIRST = 1.6
@@ -101,13 +101,13 @@ def candidates(enemies):
     """Pulls whose flight passes an enemy, the nearest passes first."""
     found = []
     for power in (0.55, 0.65, 0.75, 0.85, 0.95, 1.0):
-        for angle in range(-10, 80, 2):
+        for angle in range(-10, 86, 2):
             path = flight(angle, power)
             miss = min(math.dist(point, enemy) for point in path for enemy in enemies)
-            if miss < 0.35:
+            if miss < 0.6:
                 found.append((miss, angle, power))
     found.sort()
-    return [(angle, power) for _, angle, power in found[:24]]
+    return [(angle, power) for _, angle, power in found[:30]]
 
 
 def solve(level):
