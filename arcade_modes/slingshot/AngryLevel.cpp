@@ -50,7 +50,7 @@ AngryFactory::AngryFactory(const std::string& levelsFolder, const std::string& r
 Ref<AngryLevelPresenter> AngryFactory::Create(AngryLevelNumber levelNumber) {
     const auto found = _levelAssets.find(levelNumber);
     if (found == _levelAssets.end()) {
-        Log::Warning("That level no exhist");
+        Log::Warning("That level no exhist: " + std::string(NameOf(levelNumber)));
         return nullptr;
     }
     return Instantiate(found->second);
@@ -59,7 +59,7 @@ Ref<AngryLevelPresenter> AngryFactory::Create(AngryLevelNumber levelNumber) {
 Ref<AngryRagdollPresenter> AngryFactory::Create(core::RagdollType type) {
     const auto found = _ragdollsAssets.find(type);
     if (found == _ragdollsAssets.end()) {
-        if (_reported.insert(type).second) Log::Warning("That ragdoll no exhist");
+        if (_reported.insert(type).second) Log::Warning("That ragdoll no exhist: " + std::string(NameOf(type)));
         return nullptr;
     }
     return Instantiate(found->second);
