@@ -160,11 +160,12 @@ sheet.save("/tmp/slingshot-sheet.png")
 
 
 def panels():
+    angle, power = solve(1)[0]
     for shape, size in SIZES.items():
         for language in LANGUAGES:
             name = f"/tmp/slingshot-{shape}-{language}"
             pixels = f"{size[0]}x{size[1]}"
-            aim = shot(35, 0.9, size)
+            aim = shot(angle, power, size)
             drive(1, [f"wait {FIRST + 0.4}", f"shot {name}-start.png"] + aim[:-1] + [f"shot {name}-aim.png", "up",
                                                                                     "wait 4", f"shot {name}-won.png"],
                   pixels, language)
