@@ -112,6 +112,20 @@ TEST_F(SlingshotTest, ARagdollHopsOntoTheSlingAndPressesBeforeItSitsThereTakeNoH
     EXPECT_NEAR(Waiting()[1]->LocalPosition().x, -0.4f, 1e-4f);
 }
 
+TEST_F(SlingshotTest, TheDragHintShowsOnEveryLevelUntilAPressOnTheSling) {
+    for (const int level : {1, 12}) {
+        SCOPED_TRACE(level);
+        OpenWith(
+            Scene, [&](core::GameData& record) { record.AngryData->CurrentLevelNumber = level; }, 0.1f);
+        EXPECT_FALSE(Shows("*/DragHint/Finger/Picture"));
+        game->Wait(1.5f);
+        ASSERT_TRUE(Shows("*/DragHint/Finger/Picture"));
+        Shoot(90, 0.3f);
+        game->Wait(0.5f);
+        EXPECT_FALSE(Shows("*/DragHint/Finger/Picture"));
+    }
+}
+
 TEST_F(SlingshotTest, PressesOffTheSlingTakeNoHold) {
     OpenLevel(Scene, 1);
     ASSERT_TRUE(AwaitSeated());
@@ -172,6 +186,45 @@ TEST_F(SlingshotTest, EveryShotEndsInTheFailedPanelOnceTheLastRagdollHasLanded) 
         EXPECT_TRUE(ShowsFailed());
         EXPECT_TRUE(Shows("*/GameOver/Card/Content/Revive"));
     }
+}
+
+TEST_F(SlingshotTest, AReleaseOverTheHudLaunchesAndAResizeMidFlightChangesNothing) {
+    OpenLevel(Arena, LateWin);
+    ASSERT_TRUE(AwaitSeated());
+    const Vec2 home = *driver::Driver::ScreenPoint(Find("*/BottomBar/Home"));
+    game->Down(OnScreen(Pouch()));
+    Glide(OnScreen(Pouch()), home);
+    game->Up();
+    EXPECT_EQ(SceneManager::CurrentName(), Arena) << "the release pressed the button";
+    EXPECT_FALSE(Seated()) << "the release over the HUD kept the ragdoll";
+    Shoot(90, 0.8f);
+    game->Wait(0.3f);
+    game->Resize({1440, 1080});
+    ASSERT_TRUE(AwaitEnd(20));
+    EXPECT_TRUE(ShowsFailed());
+    EXPECT_EQ(SceneManager::CurrentName(), Arena);
+}
+
+class SlingshotTouchTest : public SlingshotTest {
+protected:
+    SlingshotTouchTest() { options.game.touch = true; }
+};
+
+TEST_F(SlingshotTouchTest, ASecondFingerLetsTheRagdollGoAndTheLevelStillEnds) {
+    OpenLevel(Arena, LateWin);
+    for (int shot = 0; shot < 2; ++shot) {
+        ASSERT_TRUE(AwaitSeated());
+        const Ref<AngryRagdollPresenter> ragdoll = Seated();
+        PullTo(Pouch() + Vec2{0, -0.6f});
+        ASSERT_TRUE(Shows("Sling/Dots/*")) << "the press took no hold";
+        game->Down(OnScreen({2, 2}), 1);
+        game->Up(1);
+        game->Up(0);
+        EXPECT_FALSE(IsStill(ragdoll->Object())) << "the ragdoll hangs in the sling";
+        EXPECT_FALSE(Shows("Sling/Dots/*"));
+    }
+    ASSERT_TRUE(AwaitEnd(20));
+    EXPECT_TRUE(ShowsFailed());
 }
 
 TEST_F(SlingshotTest, TheFailedPanelComesFiveSecondsAfterTheLastShotOnceARagdollHasLanded) {
