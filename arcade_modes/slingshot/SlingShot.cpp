@@ -46,13 +46,14 @@ void SligShotContainer::OnShoted() {
 }
 
 void SligShotContainer::Fill(int count) {
+    int placed = 0;
     for (int index = 0; index < count; ++index) {
         const auto type = static_cast<core::RagdollType>(Random::Range(2, LastAvailableRagdoll));
         const Ref<AngryRagdollPresenter> ragdoll = _factory->Create(type);
         // A kind without a template is left out of the line; the factory says so.
         if (!ragdoll) continue;
         ragdoll->Object().SetParent(_container, false);
-        ragdoll->Object().SetLocalPosition({static_cast<float>(index) * OffSet, 0});
+        ragdoll->Object().SetLocalPosition({static_cast<float>(placed++) * OffSet, 0});
         _presenterList.push_back(ragdoll);
     }
 }
