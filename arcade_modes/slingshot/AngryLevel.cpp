@@ -137,11 +137,7 @@ void AngryLevelHandler::LoadLevel() {
         _data->DecreaseLevel();
     }
     // With that one missing too, the lowest level there is stands in.
-    if (!_currentLevel) {
-        const auto factory = _angryFactory.As<AngryFactory>();
-        if (factory && factory->LowestLevel() != AngryLevelNumber::None)
-            Build(static_cast<int>(factory->LowestLevel()));
-    }
+    if (!_currentLevel) Build(static_cast<int>(_angryFactory->LowestLevel()));
     if (!_currentLevel) {
         Log::Error("There is no slingshot level to play");
         return;

@@ -47,6 +47,8 @@ public:
     virtual Ref<AngryLevelPresenter> Create(AngryLevelNumber levelNumber) = 0;
     /// None, after saying so once for each kind, when there is no template of that kind.
     virtual Ref<AngryRagdollPresenter> Create(core::RagdollType type) = 0;
+    /// The lowest number that has a template, or `None`.
+    virtual AngryLevelNumber LowestLevel() const = 0;
 };
 
 /// Finds the templates in two folders by the number or kind that each names.
@@ -56,8 +58,7 @@ public:
 
     Ref<AngryLevelPresenter> Create(AngryLevelNumber levelNumber) override;
     Ref<AngryRagdollPresenter> Create(core::RagdollType type) override;
-    /// The lowest number that has a template, or `None`.
-    AngryLevelNumber LowestLevel() const;
+    AngryLevelNumber LowestLevel() const override;
 
 private:
     std::vector<Ref<AngryLevelPresenter>> _levelPrefabs;
