@@ -1,12 +1,14 @@
 #include "arcade_modes/Types.h"
 
 #include "arcade_modes/flappy/Types.h"
+#include "arcade_modes/slingshot/Types.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace sandlark::arcade_modes {
 
 void RegisterTypes(TypeRegistry& types) {
     flappy::RegisterTypes(types);
+    slingshot::RegisterTypes(types);
 }
 
 }  // namespace sandlark::arcade_modes

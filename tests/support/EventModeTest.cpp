@@ -24,9 +24,14 @@ std::optional<core::DefaultData>& EventModeTest::ModeRecord(core::GameData& reco
     throw std::invalid_argument("no event mode record for the scene " + std::string(scene));
 }
 
+core::LevelProgress& EventModeTest::LevelsOf(core::GameData& record, std::string_view scene) {
+    if (scene.starts_with("Angry")) return *record.AngryData;
+    return *ModeRecord(record, scene)->EventLevelData;
+}
+
 void EventModeTest::OpenLevel(const std::string& scene, int level, int maxLevel) {
     OpenWith(scene, [&](core::GameData& record) {
-        core::EventLevelData& levels = *ModeRecord(record, scene)->EventLevelData;
+        core::LevelProgress& levels = LevelsOf(record, scene);
         levels.CurrentLevelNumber = level;
         if (maxLevel > 0) levels.MaxLevelNumber = maxLevel;
     });

@@ -12,6 +12,9 @@ class EventModeTest : public PlayTest {
 protected:
     /// The mode's part of a record, for the scenes that have one; the test scenes of a mode begin with its name.
     static std::optional<core::DefaultData>& ModeRecord(core::GameData& record, std::string_view scene);
+    /// The level numbers of the mode that plays the scene: an event mode's, or the slingshot's, whose scenes begin
+    /// with "Angry".
+    static core::LevelProgress& LevelsOf(core::GameData& record, std::string_view scene);
 
     /// Opens the scene at that level, counted from 1; a maximum of 0 leaves the default record's.
     void OpenLevel(const std::string& scene, int level, int maxLevel = 0);

@@ -25,7 +25,9 @@ class Mode:
             data = json.load(file)
         data["SavedDateTime"] = "2026-01-01"
         data["SandboxData"]["TutorialDone"] = True
-        data[self.member]["EventLevelData"]["CurrentLevelNumber"] = level
+        levels = data[self.member]
+        # An arcade mode keeps its level numbers in its record itself.
+        levels.get("EventLevelData", levels)["CurrentLevelNumber"] = level
         owned = list(self.unlocked(level))
         if owned:
             data["SandboxData"].setdefault("UnblockItems", []).extend(owned)

@@ -49,7 +49,7 @@ TEST_P(LevelReplayTest, TheRecordedInputWinsTheLevel) {
     ASSERT_TRUE(ShowsWon()) << "the level was lost";
     Tap("*/GameOver/Card/Content/Continue", 1.5f);
     core::GameData stored = Stored();
-    EXPECT_EQ(ModeRecord(stored, recording.scene)->CurrentLevelNumber(), recording.level + 1) << "the win was not kept";
+    EXPECT_EQ(LevelsOf(stored, recording.scene).CurrentLevelNumber, recording.level + 1) << "the win was not kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelReplayTest, testing::ValuesIn(Recordings()),
