@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "engine/base/Names.h"
+#include "engine/scene/Ref.h"
 
 namespace sandlark::core {
 
@@ -71,5 +76,17 @@ class IItemType : public virtual IItem {
 public:
     virtual T Type() const = 0;
 };
+
+/// The first of the templates of each value, in the order of the values; values that none has are left out.
+template <class E, class T>
+std::map<E, Ref<T>> MapByType(const std::vector<Ref<T>>& templates) {
+    std::map<E, Ref<T>> map;
+    for (size_t index = 0; index < NamesOf<E>().size(); ++index) {
+        const auto value = static_cast<E>(index);
+        const auto found = std::ranges::find_if(templates, [&](const Ref<T>& item) { return item->Type() == value; });
+        if (found != templates.end()) map.emplace(value, *found);
+    }
+    return map;
+}
 
 }  // namespace sandlark::core

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "engine/ui/Control.h"
+#include "sandbox_screen/ads/Ads.h"
+
+namespace sandlark::arcade_modes::platformer {
+
+/// What steers the hero.
+class IPlatformerInput {
+public:
+    virtual ~IPlatformerInput() = default;
+
+    /// -1 to 1; 0 while the input is off.
+    virtual float Horizontal() const = 0;
+    virtual Event<>& Jump() = 0;
+    virtual Event<>& Attack() = 0;
+    virtual void DisableInput() = 0;
+    virtual void EnableInput() = 0;
+};
+
+class IPlatformerAttackInput {
+public:
+    virtual ~IPlatformerAttackInput() = default;
+    virtual void Attacking() = 0;
+};
+
+class IPlatformerJumpInput {
+public:
+    virtual ~IPlatformerJumpInput() = default;
+    virtual void Jumping() = 0;
+};
+
+/// The keys and the on-screen controls. While it is on, A and D or the arrows steer unless the joystick is moved,
+/// and Space and F, held, jump and attack in every frame. The on-screen buttons raise theirs at each press, on or
+/// off. An ad switches it off.
+class PlatformerInput final : public Tracked,
+                              public IPlatformerInput,
+                              public IPlatformerAttackInput,
+                              public IPlatformerJumpInput,
+                              public sandbox_screen::IDisablingSystem {
+public:
+    void Describe(Fields& fields);
+    /// Once a frame.
+    void Update();
+
+    float Horizontal() const override { return _horizontal; }
+    Event<>& Jump() override { return _jump; }
+    Event<>& Attack() override { return _attack; }
+    void DisableInput() override;
+    void EnableInput() override { _canInput = true; }
+
+    void Attacking() override { _attack.Raise(); }
+    void Jumping() override { _jump.Raise(); }
+
+    void Activate() override { EnableInput(); }
+    void Deactivate() override { DisableInput(); }
+
+private:
+    static float KeyAxis();
+
+    /// The on-screen stick; none leaves the keys alone.
+    Ref<Component> _joystick;
+    bool _canInput = true;
+    float _horizontal = 0;
+    Event<> _jump;
+    Event<> _attack;
+};
+
+/// An on-screen button that answers each finger that comes down on it while it is usable, whichever finger holds
+/// the stick.
+class PlatformerInputButton : public Control {
+protected:
+    virtual void Pressed() = 0;
+
+private:
+    void OnUpdate() override;
+};
+
+class PlatformerAttackInputButton final : public PlatformerInputButton {
+public:
+    void Construct(Ref<IPlatformerAttackInput> platformerAttackInput);
+
+private:
+    void Pressed() override;
+
+    Ref<IPlatformerAttackInput> _platformerAttackInput;
+};
+
+class PlatformerJumpInputButton final : public PlatformerInputButton {
+public:
+    void Construct(Ref<IPlatformerJumpInput> platformerJumpInput);
+
+private:
+    void Pressed() override;
+
+    Ref<IPlatformerJumpInput> _platformerJumpInput;
+};
+
+}  // namespace sandlark::arcade_modes::platformer
