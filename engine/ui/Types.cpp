@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Slider.h"
@@ -21,6 +22,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<CanvasGroup>();
     types.Add<GridLayout>();
     types.Add<Image>();
+    types.Add<Joystick>();
     types.Add<Mask>();
     types.Add<ScrollArea>();
     types.Add<Scrollbar>();

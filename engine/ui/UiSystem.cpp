@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UiTree.h"
 
 namespace sandlark {
@@ -25,6 +26,10 @@ bool Covers(const UiPlacement& placement, Vec2 point) {
 
 void UiSystem::Add(Canvas& canvas) {
     _canvases.emplace_back(canvas);
+}
+
+void UiSystem::Add(Joystick& joystick) {
+    _joysticks.emplace_back(joystick);
 }
 
 void UiSystem::LayOutSoon(UiRect& rect) {
@@ -52,6 +57,8 @@ const std::vector<Ref<SceneObject>>& UiSystem::Pick(Vec2 point) {
 void UiSystem::Interact() {
     const bool overTarget = Input::HasPointer() && !Pick(Input::MousePosition()).empty();
     _pointer.Update(overTarget ? _hits.front() : nullptr);
+    std::erase(_joysticks, nullptr);
+    for (const Ref<Joystick>& joystick : _joysticks) joystick->Follow();
 }
 
 void UiSystem::Fit() {

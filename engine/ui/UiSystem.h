@@ -6,12 +6,14 @@
 namespace sandlark {
 
 class Canvas;
+class Joystick;
 class UiRect;
 
-/// Keeps the canvases fitted to the screen and hands them the pointer.
+/// Keeps the canvases fitted to the screen, hands them the pointer and lets the joysticks follow their fingers.
 class UiSystem final : public System {
 public:
     void Add(Canvas& canvas);
+    void Add(Joystick& joystick);
     /// For a rectangle that may not change the scene just now.
     void LayOutSoon(UiRect& rect);
     /// As `Ui::Pick`; good until the next call.
@@ -28,6 +30,7 @@ private:
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Ref<UiRect>> _moved;
     std::vector<Ref<SceneObject>> _hits;
+    std::vector<Ref<Joystick>> _joysticks;
     Pointer _pointer;
 };
 
