@@ -1,20 +1,14 @@
 #include "engine/ui/Joystick.h"
 
 #include <algorithm>
-#include <limits>
-#include <utility>
 
-#include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/UiSystem.h"
 
 namespace sandlark {
 namespace {
 
-/// Stands for the mouse where a touch's id would be.
-constexpr int Mouse = std::numeric_limits<int>::min();
 /// The share of the reach that a resting thumb may wander over without steering.
 constexpr float DeadZone = 0.1f;
 
@@ -25,34 +19,8 @@ void Joystick::Describe(Fields& fields) {
     FIELDS(_knob);
 }
 
-void Joystick::OnLoaded() {
-    SystemOf<UiSystem>().Add(*this);
-}
-
 void Joystick::Follow() {
-    if (!IsUsable()) return LetGo();
-    const std::vector<Touch>& touches = Input::Touches();
-    if (_finger == Mouse) return Input::MouseHeld() ? PointAt(Input::MousePosition()) : LetGo();
-    if (_finger) {
-        const auto touch = std::ranges::find(touches, *_finger, &Touch::id);
-        return touch == touches.end() || touch->IsOver() ? LetGo() : PointAt(touch->position);
-    }
-    for (const Touch& touch : touches) {
-        if (touch.phase == TouchPhase::Began && IsOnArea(touch.position)) {
-            _finger = touch.id;
-            return PointAt(touch.position);
-        }
-    }
-    // A finger also counts as the mouse, so the mouse alone is only a mouse while no finger is down.
-    if (touches.empty() && Input::MouseDown() && IsOnArea(Input::MousePosition())) {
-        _finger = Mouse;
-        PointAt(Input::MousePosition());
-    }
-}
-
-bool Joystick::IsOnArea(Vec2 point) const {
-    const Ref<SceneObject> top = Ui::Top(point);
-    return top && top->IsWithin(Object());
+    if (const std::optional<Vec2> point = FollowFinger()) PointAt(*point);
 }
 
 void Joystick::PointAt(Vec2 point) {
@@ -66,7 +34,7 @@ void Joystick::PointAt(Vec2 point) {
 }
 
 void Joystick::LetGo() {
-    if (!std::exchange(_finger, std::nullopt)) return;
+    FingerControl::LetGo();
     _direction = {};
     if (_knob) _knob->SetOffset({});
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Mask.h"
@@ -22,6 +23,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<CanvasGroup>();
     types.Add<GridLayout>();
     types.Add<Image>();
+    types.Add<HoldButton>();
     types.Add<Joystick>();
     types.Add<Mask>();
     types.Add<ScrollArea>();

@@ -6,14 +6,15 @@
 namespace sandlark {
 
 class Canvas;
-class Joystick;
+class FingerControl;
 class UiRect;
 
-/// Keeps the canvases fitted to the screen, hands them the pointer and lets the joysticks follow their fingers.
+/// Keeps the canvases fitted to the screen, hands them the pointer and lets the controls that follow their own fingers
+/// do so.
 class UiSystem final : public System {
 public:
     void Add(Canvas& canvas);
-    void Add(Joystick& joystick);
+    void Add(FingerControl& control);
     /// For a rectangle that may not change the scene just now.
     void LayOutSoon(UiRect& rect);
     /// As `Ui::Pick`; good until the next call.
@@ -30,7 +31,7 @@ private:
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Ref<UiRect>> _moved;
     std::vector<Ref<SceneObject>> _hits;
-    std::vector<Ref<Joystick>> _joysticks;
+    std::vector<Ref<FingerControl>> _held;
     Pointer _pointer;
 };
 

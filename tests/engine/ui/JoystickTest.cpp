@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HoldButton.h"
 #include "engine/ui/Types.h"
 #include "engine/ui/Ui.h"
 #include "tests/support/EngineTest.h"
@@ -179,6 +180,44 @@ TEST_F(JoystickTest, APressOnItIsItsOwnAndOnlyPressesThatReachItTakeIt) {
     EXPECT_FALSE(move->IsHeld());
     EXPECT_FALSE(aim->IsHeld());
     EXPECT_TRUE(Near(KnobPull(*aim), {}, 0.1f));
+}
+
+TEST_F(JoystickTest, AButtonToHoldWorksUnderASecondFingerWhileAThumbSteers) {
+    Show();
+    Build(R"({"Pad": {"extends": "Ui/Canvas", "children": {
+        "Jump": {"extends": "Ui/HoldButton", "$anchor": "Center"}}}})");
+    const Ref<HoldButton> jump = Find<HoldButton>("Pad/Jump");
+    int presses = 0, releases = 0;
+    jump->Pressed.Add(Find("Pad"), [&] { ++presses; });
+    jump->Released.Add(Find("Pad"), [&] { ++releases; });
+    RunFrames();
+    const Vec2 onJump = Ui::ScreenPoint(jump->Object());
+
+    // The thumb on the stick is the finger that stands for the mouse; the button still hears the second one.
+    Down(1, Off(*move, {}));
+    Move(1, Off(*move, {150, 0}));
+    Down(2, onJump);
+    EXPECT_TRUE(jump->IsHeld());
+    Move(2, onJump + Vec2{400, 0});
+    EXPECT_TRUE(jump->IsHeld());
+    EXPECT_TRUE(Near(move->Direction(), {1, 0}));
+    Up(2);
+    EXPECT_FALSE(jump->IsHeld());
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(releases, 1);
+
+    // A finger that slides onto it from elsewhere does not press it; one that comes down again does.
+    Down(3, {100, 1000});
+    Move(3, onJump);
+    EXPECT_FALSE(jump->IsHeld());
+    Down(4, onJump);
+    Up(1);
+    EXPECT_TRUE(jump->IsHeld());
+    jump->Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(releases, 2);
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace
