@@ -119,7 +119,8 @@ void FlappyUnlocker::UpdateRewardState() {
 }
 
 void FlappyUnlocker::UpdateRewardUI() {
-    const double secondsLeft = _claimCooldown * OneHour * Date::SecondsPerHour - static_cast<double>(Date::Now() - _claimTime);
+    const double secondsLeft =
+        _claimCooldown * OneHour * Date::SecondsPerHour - static_cast<double>(Date::Now() - _claimTime);
     ExtentionsCanvases::SetFullTimeFormat(_timer, static_cast<int64_t>(std::max(0.0, std::floor(secondsLeft))));
 }
 

@@ -64,7 +64,8 @@ void AngryFlappyUnlocker::Construct(Ref<SceneLoader> sceneLoader, UnlockingGameM
     _unlockingGameModeData = &Require(unlockingGameModeData, "unlockingGameModeData");
     _scriptableUnlockConditions = &Require(scriptableUnlockConditions, "scriptableUnlockConditions");
     _saveLoadService = Require(saveLoadService, "saveLoadService");
-    _switchGameButton->Clicked.Add(this, [this] { _sceneLoader->Load(Scenes::FlappyRagdoll, [this] { ShowLoading(); }); });
+    _switchGameButton->Clicked.Add(this,
+                                   [this] { _sceneLoader->Load(Scenes::FlappyRagdoll, [this] { ShowLoading(); }); });
     _returnButton->Clicked.Add(this, &AngryFlappyUnlocker::CloseWindow);
 }
 

@@ -34,7 +34,7 @@ protected:
     }
 
     /// Whether the card can be pressed, and how it says that it is locked.
-    bool IsOpen(const std::string& card) { return Ui::IsInteractable(Find("*/Modes/" + card)); }
+    bool IsOpen(const std::string& card) { return Ui::IsInteractable(Find("*/Modes/" + card + "/Card")); }
     bool ShowsLock(const std::string& card) { return Shows("*/Modes/" + card + "/Locked"); }
     std::string Timer() { return Shows("*/Flappy/Timer") ? TextOf("*/Flappy/Timer") : ""; }
 };
@@ -111,7 +111,7 @@ TEST_F(ModeUnlockTest, TheBestScoreOfARunOpensTheFlightAtOnceAndThePlatformerAtI
     EXPECT_EQ(TextOf("*/Platformer/Locked"), "Score 2 in Flight");
     Localization::SetCurrentLanguage(Localization::Russian);
     game->Wait(0.1f);
-    EXPECT_EQ(TextOf("*/Platformer/Locked"), "Наберите 2 очков в «Полёте»");
+    EXPECT_EQ(TextOf("*/Platformer/Locked"), "Наберите в «Полёте» очков: 2");
     Localization::SetCurrentLanguage(Localization::English);
 
     // A run in the flight that scores one, then leaves: enough for the flight, not for the platformer.
