@@ -2,7 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Ui.h"
+#include "engine/ui/HoldButton.h"
+#include "engine/ui/Joystick.h"
 
 namespace sandlark::arcade_modes::platformer {
 
@@ -10,15 +11,10 @@ void PlatformerInput::Describe(Fields& fields) {
     FIELDS(_joystick);
 }
 
-float PlatformerInput::KeyAxis() {
-    const bool left = Input::KeyHeld("A") || Input::KeyHeld("Left");
-    const bool right = Input::KeyHeld("D") || Input::KeyHeld("Right");
-    return static_cast<float>(right) - static_cast<float>(left);
-}
-
 void PlatformerInput::Update() {
     if (!_canInput) return;
-    _horizontal = KeyAxis();
+    const float stick = _joystick ? _joystick->Horizontal() : 0;
+    _horizontal = stick != 0 ? stick : Input::Axis("Horizontal");
     if (Input::KeyHeld("Space")) _jump.Raise();
     if (Input::KeyHeld("F")) _attack.Raise();
 }
@@ -28,33 +24,14 @@ void PlatformerInput::DisableInput() {
     _horizontal = 0;
 }
 
-void PlatformerInputButton::OnUpdate() {
-    if (!IsUsable()) return;
-    const Rect area = Ui::ScreenRect(Object());
-    const auto& touches = Input::Touches();
-    if (touches.empty()) {
-        if (Input::MouseDown() && area.Contains(Input::MousePosition())) Pressed();
-        return;
-    }
-    for (const Touch& touch : touches) {
-        if (touch.phase == TouchPhase::Began && area.Contains(touch.position)) Pressed();
-    }
-}
-
 void PlatformerAttackInputButton::Construct(Ref<IPlatformerAttackInput> platformerAttackInput) {
     _platformerAttackInput = Require(platformerAttackInput, "platformerAttackInput");
-}
-
-void PlatformerAttackInputButton::Pressed() {
-    if (_platformerAttackInput) _platformerAttackInput->Attacking();
+    Object().GetComponent<HoldButton>()->Pressed.Add(this, [this] { _platformerAttackInput->Attacking(); });
 }
 
 void PlatformerJumpInputButton::Construct(Ref<IPlatformerJumpInput> platformerJumpInput) {
     _platformerJumpInput = Require(platformerJumpInput, "platformerJumpInput");
-}
-
-void PlatformerJumpInputButton::Pressed() {
-    if (_platformerJumpInput) _platformerJumpInput->Jumping();
+    Object().GetComponent<HoldButton>()->Pressed.Add(this, [this] { _platformerJumpInput->Jumping(); });
 }
 
 }  // namespace sandlark::arcade_modes::platformer

@@ -2,8 +2,12 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "engine/ui/Control.h"
 #include "sandbox_screen/ads/Ads.h"
+
+namespace sandlark {
+class HoldButton;
+class Joystick;
+}  // namespace sandlark
 
 namespace sandlark::arcade_modes::platformer {
 
@@ -58,43 +62,28 @@ public:
     void Deactivate() override { DisableInput(); }
 
 private:
-    static float KeyAxis();
-
-    /// The on-screen stick; none leaves the keys alone.
-    Ref<Component> _joystick;
+    Ref<Joystick> _joystick;
     bool _canInput = true;
     float _horizontal = 0;
     Event<> _jump;
     Event<> _attack;
 };
 
-/// An on-screen button that answers each finger that comes down on it while it is usable, whichever finger holds
-/// the stick.
-class PlatformerInputButton : public Control {
-protected:
-    virtual void Pressed() = 0;
-
-private:
-    void OnUpdate() override;
-};
-
-class PlatformerAttackInputButton final : public PlatformerInputButton {
+/// On an on-screen button to hold: each press attacks once, whichever finger holds the stick.
+class PlatformerAttackInputButton final : public Component {
 public:
     void Construct(Ref<IPlatformerAttackInput> platformerAttackInput);
 
 private:
-    void Pressed() override;
-
     Ref<IPlatformerAttackInput> _platformerAttackInput;
 };
 
-class PlatformerJumpInputButton final : public PlatformerInputButton {
+/// On an on-screen button to hold: each press jumps once.
+class PlatformerJumpInputButton final : public Component {
 public:
     void Construct(Ref<IPlatformerJumpInput> platformerJumpInput);
 
 private:
-    void Pressed() override;
-
     Ref<IPlatformerJumpInput> _platformerJumpInput;
 };
 
