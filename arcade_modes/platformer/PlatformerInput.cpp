@@ -1,5 +1,7 @@
 #include "arcade_modes/platformer/PlatformerInput.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/HoldButton.h"
@@ -12,6 +14,9 @@ void PlatformerInput::Describe(Fields& fields) {
 }
 
 void PlatformerInput::Update() {
+    // The buttons are heard before the physics steps, whose clips would replace an attack that came then.
+    if (std::exchange(_jumpPressed, false)) _jump.Raise();
+    if (std::exchange(_attackPressed, false)) _attack.Raise();
     if (!_canInput) return;
     const float stick = _joystick ? _joystick->Horizontal() : 0;
     _horizontal = stick != 0 ? stick : Input::Axis("Horizontal");

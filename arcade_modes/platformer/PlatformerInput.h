@@ -38,7 +38,7 @@ public:
 
 /// The keys and the on-screen controls. While it is on, A and D or the arrows steer unless the joystick is moved,
 /// and Space and F, held, jump and attack in every frame. The on-screen buttons raise theirs at each press, on or
-/// off. An ad switches it off.
+/// off, in the same frame. An ad switches it off.
 class PlatformerInput final : public Tracked,
                               public IPlatformerInput,
                               public IPlatformerAttackInput,
@@ -55,8 +55,9 @@ public:
     void DisableInput() override;
     void EnableInput() override { _canInput = true; }
 
-    void Attacking() override { _attack.Raise(); }
-    void Jumping() override { _jump.Raise(); }
+    /// Raised with the frame's keys, so that a press reaches the hero as a key does.
+    void Attacking() override { _attackPressed = true; }
+    void Jumping() override { _jumpPressed = true; }
 
     void Activate() override { EnableInput(); }
     void Deactivate() override { DisableInput(); }
@@ -64,6 +65,8 @@ public:
 private:
     Ref<Joystick> _joystick;
     bool _canInput = true;
+    bool _attackPressed = false;
+    bool _jumpPressed = false;
     float _horizontal = 0;
     Event<> _jump;
     Event<> _attack;
