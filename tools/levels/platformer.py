@@ -245,10 +245,16 @@ def strip(level):
         recorded = [line.strip() for line in file if line.strip() and not line.startswith("#")]
     lines, paths, since = [f"wait {SETTLE}"], [], 0.0
     for line in recorded:
-        lines.append(line)
-        if line.startswith("wait "):
-            since += float(line.split()[1])
-            if since >= 0.5:
+        if not line.startswith("wait "):
+            lines.append(line)
+            continue
+        left = float(line.split()[1])
+        while left > 1e-6:
+            step = min(left, 0.5 - since)
+            lines.append(f"wait {step:.3f}")
+            left -= step
+            since += step
+            if since >= 0.5 - 1e-6:
                 since = 0
                 paths.append(f"/tmp/platformer-frame-{len(paths):03d}.png")
                 lines.append(f"shot {paths[-1]}")

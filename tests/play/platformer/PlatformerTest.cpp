@@ -68,9 +68,9 @@ TEST_F(PlatformerTest, TheMenusCardOpensTheFirstLevelWithItsStrip) {
 
 TEST_F(PlatformerTest, TheHeroWalksUpARampStopsAtAWallAndJumpsOnlyFromTheGround) {
     OpenLevel(Arena, Exit);
-    Hold("D", 5);
-    EXPECT_GT(HeroAt().y, 0.4f) << "it did not walk up the ramp";
-    EXPECT_GT(HeroAt().x, 2);
+    Hold("D", 3.5f);
+    EXPECT_NEAR(HeroAt().y, 0.8f, 0.03f) << "it did not walk up the ramp";
+    EXPECT_GT(HeroAt().x, 3);
 
     OpenLevel(Arena, Wall);
     Hold("D", 4);
@@ -304,7 +304,7 @@ protected:
 };
 
 TEST_F(PlatformerTouchTest, TheStickSteersWhileAnotherFingerJumpsAndSlashes) {
-    OpenLevel(Arena, Exit);
+    OpenLevel(Arena, Wall);
     const Vec2 stick = *driver::Driver::ScreenPoint(Find("*/Controls/Joystick"));
     game->Down(stick, 1);
     // Dragged far off its base, it steers at full speed and no more.
