@@ -83,10 +83,7 @@ Ref<PlatformerLevelPresenter> PlatformerFactory::Create(PlatformerLevelNumber le
 }
 
 PlatformerLevelNumber PlatformerFactory::LowestLevel() const {
-    for (const auto& [number, level] : _platformersAssets) {
-        if (number != PlatformerLevelNumber::None) return number;
-    }
-    return PlatformerLevelNumber::None;
+    return core::LowestOf(_platformersAssets, PlatformerLevelNumber::None);
 }
 
 void PlatformerLevelHandler::Describe(Fields& fields) {

@@ -54,10 +54,7 @@ Ref<AngryRagdollPresenter> AngryFactory::Create(core::RagdollType type) {
 }
 
 AngryLevelNumber AngryFactory::LowestLevel() const {
-    for (const auto& [number, level] : _levelAssets) {
-        if (number != AngryLevelNumber::None) return number;
-    }
-    return AngryLevelNumber::None;
+    return core::LowestOf(_levelAssets, AngryLevelNumber::None);
 }
 
 void AngryLevelPresenter::Describe(Fields& fields) {

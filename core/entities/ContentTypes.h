@@ -89,4 +89,13 @@ std::map<E, Ref<T>> MapByType(const std::vector<Ref<T>>& templates) {
     return map;
 }
 
+/// The lowest value in such a map other than `none`, or `none` where it has no other.
+template <class E, class T>
+E LowestOf(const std::map<E, Ref<T>>& map, E none) {
+    for (const auto& entry : map) {
+        if (entry.first != none) return entry.first;
+    }
+    return none;
+}
+
 }  // namespace sandlark::core
