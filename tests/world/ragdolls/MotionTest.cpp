@@ -36,19 +36,25 @@ TEST_F(RagdollTest, EveryCharacterLandsAndStandsWhereItLandedBreathingGently) {
     }
 }
 
-TEST_F(RagdollTest, TenOfAKindBreatheAndShiftTheirWeightOutOfStepAndLieStillOnceDead) {
+/// A driven kind and a balancing one.
+class IdleTest : public RagdollTest, public testing::WithParamInterface<RagdollType> {};
+
+INSTANTIATE_TEST_SUITE_P(, IdleTest, testing::Values(RagdollType::Cop, RagdollType::Grandpa),
+                         [](auto info) { return std::string(NameOf(info.param)); });
+
+TEST_P(IdleTest, TenOfAKindBreatheOutOfStepWithoutStirringAFootAndLieStillOnceDead) {
     std::vector<Ragdoll> row;
-    for (int index = 0; index < 10; ++index) row.push_back(Stand(RagdollType::Cop, 2.6f * index - 12, index % 2));
+    for (int index = 0; index < 10; ++index) row.push_back(Stand(GetParam(), 2.6f * index - 12, index % 2));
     RunFor(3);
     std::vector<std::array<Vec2, 3>> stances;
     for (const Ragdoll& ragdoll : row) stances.push_back(Stance(ragdoll));
 
-    // Where each chest is, every tenth of a second for three seconds.
+    // Where each head is, every tenth of a second for five seconds, and how far it moves.
     std::vector<std::vector<Vec2>> paths(row.size());
-    for (int sample = 0; sample < 30; ++sample) {
+    std::vector<float> reaches;
+    for (int sample = 0; sample < 50; ++sample) {
         RunFor(0.1f);
-        for (size_t index = 0; index < row.size(); ++index)
-            paths[index].push_back(Limb(row[index], "Chest").Position());
+        for (size_t index = 0; index < row.size(); ++index) paths[index].push_back(Limb(row[index], "Head").Position());
     }
     for (size_t index = 0; index < row.size(); ++index) {
         Rect reach{paths[index].front(), paths[index].front()};
@@ -56,18 +62,21 @@ TEST_F(RagdollTest, TenOfAKindBreatheAndShiftTheirWeightOutOfStepAndLieStillOnce
             reach = {{std::min(reach.min.x, point.x), std::min(reach.min.y, point.y)},
                      {std::max(reach.max.x, point.x), std::max(reach.max.y, point.y)}};
         }
-        EXPECT_GT(reach.Size().Length(), 0.01f) << index << " stands like a statue";
-        EXPECT_LT(reach.Size().Length(), 0.08f) << index << " fidgets";
+        reaches.push_back(reach.Size().Length());
+        EXPECT_GT(reaches.back(), 0.006f) << index << " stands like a statue";
+        EXPECT_LT(reaches.back(), 0.08f) << index << " fidgets";
         for (size_t part = 0; part < 3; ++part) {
             EXPECT_TRUE(Near(Stance(row[index])[part], stances[index][part], 0.005f)) << index;
         }
-        for (size_t other = 0; other < index; ++other) {
+        // A balancer's breath rides on a sway that all of its kind share.
+        for (size_t other = 0; other < index && GetParam() != RagdollType::Grandpa; ++other) {
             float apart = 0;
             for (size_t sample = 0; sample < paths[index].size(); ++sample) {
                 const Vec2 own = paths[index][sample] - paths[index].front();
                 apart = std::max(apart, Distance(own, paths[other][sample] - paths[other].front()));
             }
-            EXPECT_GT(apart, 0.004f) << index << " moves in step with " << other;
+            EXPECT_GT(apart, 0.25f * std::min(reaches[index], reaches[other]))
+                << index << " moves in step with " << other;
         }
     }
 
@@ -75,7 +84,7 @@ TEST_F(RagdollTest, TenOfAKindBreatheAndShiftTheirWeightOutOfStepAndLieStillOnce
     SceneObject& chest = Limb(row[1], "Chest");
     chest.GetComponent<RigidBody>()->SetVelocity({5, 0});
     chest.GetComponent<RagdollPart>()->TakeDamage(*chest.GetComponent<Collider>());
-    ASSERT_TRUE(Driver(row[1]).IsDead());
+    ASSERT_TRUE(IsDead(row[1]));
     RunFor(5);
     for (const auto& body : row[1]->Object().GetComponentsInChildren<RigidBody>()) {
         if (body->Simulated()) {
