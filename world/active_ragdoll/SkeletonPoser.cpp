@@ -156,7 +156,10 @@ void SkeletonPoser::Breathe() {
     // One that has just landed, got up or stopped first stands firm for a while.
     _still = rests ? _still + Time::FixedDelta : 0;
     Approach(_resting, _still > SettleTime ? 1 - _armed : 0, rests ? 0.5f : 3);
-    if (_resting == 0) return;
+    if (_resting == 0) {
+        _breath = _sway = 0;
+        return;
+    }
     _idleTime += Time::FixedDelta;
     _breath = std::sin(2 * Pi * _idleTime / _idle.breathPeriod + _idle.breathPhase) * _idle.depth * _resting;
     _sway = std::sin(2 * Pi * _idleTime / _idle.swayPeriod + _idle.swayPhase) * _resting;
