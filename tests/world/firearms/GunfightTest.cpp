@@ -94,6 +94,20 @@ TEST_F(GunfightTest, TwoGunmenCloseInAndOneDiesAfterSeveralHits) {
     EXPECT_EQ(ObjectCount(), emptyWorld);
 }
 
+TEST_F(GunfightTest, ABareHandedFighterWithAGunKeepsItAimedAndThrowsNoPunches) {
+    const Ref<Entity> cop = Stand(0, false, RagdollType::Cop);
+    const Ref<Firearm> gun = Arm(cop, Pistol);
+    Stand(1.4f, true);
+    RunFor(0.7f);
+    Act(cop, Actions::AutoAttack);
+    const int start = TimesPlayed(SoundType::Pistol);
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        ASSERT_GT(gun->Object().Up().y, 0.8f) << "at frame " << frame;
+    }
+    EXPECT_GT(TimesPlayed(SoundType::Pistol), start);
+}
+
 TEST_F(GunfightTest, ABuiltInGunGoesWithItsRagdollWhoeverHoldsIt) {
     const Ref<Entity> soldier = Stand(0, false, RagdollType::Soldier);
     const Ref<Entity> thief = Stand(1.8f);
