@@ -159,10 +159,12 @@ void SceneSwitch(State& state) {
     }
 }
 
-/// The frame in which each thing of the catalogue first appears.
+/// The frame in which each thing of the catalogue first appears, and the worst of those after it, while its pictures
+/// are sharpened.
 void FirstSpawn(State& state) {
+    constexpr int SharpeningFrames = 30;
     Stage stage;
-    std::vector<double> frames;
+    std::vector<double> frames, after;
     const auto spawnEach = [&]<class Type>(Type last) {
         for (int type = 0; type <= static_cast<int>(last); ++type) {
             Ref<Entity> thing;
@@ -170,7 +172,9 @@ void FirstSpawn(State& state) {
                 thing = stage.Place(static_cast<Type>(type), {0, -2});
                 stage.Frame();
             });
-            if (thing) frames.push_back(time);
+            if (!thing) continue;
+            frames.push_back(time);
+            for (int frame = 0; frame < SharpeningFrames; ++frame) after.push_back(TimeOf([&] { stage.Frame(); }));
             stage.Items().RemoveAll();
             stage.Frame();
         }
@@ -181,6 +185,7 @@ void FirstSpawn(State& state) {
     }
     state.counters["median_ms"] = Quantile(frames, 0.5);
     state.counters["worst_ms"] = Quantile(frames, 1);
+    state.counters["worst_after_ms"] = Quantile(after, 1);
 }
 
 /// The worst frame after the first press on each tab of the side-bar.
