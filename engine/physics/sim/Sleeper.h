@@ -24,7 +24,7 @@ public:
     /// A dynamic body that has been slower than this for a while loses a share of its speed at each step, so that
     /// a heap comes to rest within seconds.
     static constexpr float DrowsySpeed = 0.15f;
-    static constexpr float DrowsyTime = 0.75f;
+    static constexpr float DrowsyTime = 3.0f;
     static constexpr float Drowsiness = 0.8f;
 
     void AfterStep(const std::vector<SimBody*>& bodies, float seconds);

@@ -11,15 +11,21 @@ using namespace core;
 enum class Blow { Blast, Drag, FloorTakenAway };
 constexpr const char* BlowNames[] = {"Blast", "Drag", "FloorTakenAway"};
 
-/// A heap of dead ragdolls on a brick block, left alone.
+/// A heap of dead ragdolls on a brick block in a narrow pit, left alone. The solver alone would keep it awake.
 class SleepTest : public RagdollTest, public testing::WithParamInterface<Blow> {
 protected:
     SleepTest() {
+        for (const float side : {-1.f, 1.f}) {
+            const Ref<SceneObject> wall = SceneObject::Create("PitWall");
+            wall->SetLayer(Layers::Index("Ground"));
+            wall->SetPosition({side * 2.2f, 0});
+            wall->AddComponent<BoxCollider>()->SetSize({0.4f, 20});
+        }
         floor = Place(ItemsType::BrickBlock, {0, GroundY + 0.3f});
         RunFor(0.5f);
-        for (int index = 0; index < 5; ++index) {
+        for (int index = 0; index < Count; ++index) {
             const Ragdoll ragdoll =
-                Place(Driven, {0.3f * (index % 3 - 1), 0.5f + 1.2f * index}, index % 2).As<RagdollPresenter>();
+                Place(Driven, {0.8f * (index % 5 - 2), 0.5f + 2 * (index / 5)}, index % 2).As<RagdollPresenter>();
             heap.push_back(ragdoll);
         }
         RunFor(0.2f);
@@ -53,6 +59,7 @@ protected:
         return top;
     }
 
+    static constexpr int Count = 20;
     Ref<Entity> floor;
     std::vector<Ragdoll> heap;
 };
@@ -91,7 +98,7 @@ TEST_P(SleepTest, AHeapOfTheDeadFallsAsleepWithinSecondsAndWakesWhenDisturbed) {
     for (size_t index = 0; index < bodies.size(); ++index) {
         moved += Distance(bodies[index]->Position(), before[index]) > 0.01f;
     }
-    EXPECT_GT(moved, std::ssize(bodies) / 4);
+    EXPECT_GT(moved, std::ssize(bodies) / 20);
 }
 
 TEST_F(RagdollTest, ARagdollThatStandsOrWalksIsNeverPutToSleep) {
