@@ -1,6 +1,7 @@
 #include "engine/art/Picture.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/art/Outline.h"
 #include "engine/base/Errors.h"
@@ -14,6 +15,7 @@ constexpr float TraceSize = 128;
 
 struct PictureIds : System {
     uint64_t last = 0;
+    double secondsTracing = 0;
 };
 
 Rect BoundsOf(const Pixels& pixels, float pixelsPerUnit) {
@@ -30,10 +32,17 @@ Picture::Picture(std::string name, Rect bounds, SpriteBorder border)
 
 const std::vector<Vec2>& Picture::Outline() {
     if (_outline.empty()) {
+        const auto start = std::chrono::steady_clock::now();
         const Vec2 size = _bounds.Size() * (TraceSize / std::max(_bounds.Size().x, _bounds.Size().y));
         _outline = TraceOutline(RasteriseWhole(std::max<int>(size.x, 32), std::max<int>(size.y, 32)), _bounds);
+        SystemOf<PictureIds>().secondsTracing +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     return _outline;
+}
+
+double Picture::SecondsTracing() {
+    return SystemOf<PictureIds>().secondsTracing;
 }
 
 RasterPicture::RasterPicture(Pixels pixels, float pixelsPerUnit, Filter filter)

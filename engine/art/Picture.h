@@ -18,12 +18,16 @@ public:
     Rect Bounds() const { return _bounds; }
     SpriteBorder Border() const { return _border; }
     const std::vector<Vec2>& Outline();
+    /// Spent on tracing outlines in this engine so far, which rasterises too.
+    static double SecondsTracing();
 
     /// Some rows of the raster that its bounds fill at `width` x `height`.
     virtual Pixels Rasterise(int width, int height, int firstRow, int rowCount) = 0;
     /// The pictures, most like it first, that may be shown in its place while it is not rasterised yet.
     virtual std::span<const uint64_t> StandIns() const { return {}; }
     Pixels RasteriseWhole(int width, int height) { return Rasterise(width, height, 0, height); }
+    /// A small raster to show until a real one is made; it may be made from one made before, and be blurred.
+    virtual Pixels Sketch(int width, int height) { return RasteriseWhole(width, height); }
 
 private:
     uint64_t _id;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -97,7 +98,59 @@ public:
     SvgPicture(std::string name, Rect bounds, SpriteBorder border, SvgSource source)
         : Picture(std::move(name), bounds, border), _source(std::move(source)) {}
 
+    // Each call to the rasteriser parses the text and flattens every shape, however few rows it makes: bands of a
+    // raster up to this size come out of one whole raster, which is kept until its last band has been taken.
+    static constexpr int WholeArea = 1 << 16;
+
+    // A small whole raster, such as the one that an outline is traced from, leaves a copy of this size at most,
+    // from which sketches are made without the rasteriser: a thing's first frame can show it at once.
+    static constexpr int CopyArea = 1 << 12;
+
     Pixels Rasterise(int width, int height, int firstRow, int rowCount) override {
+        if (rowCount == height) {
+            Pixels whole = Render(width, height, 0, height);
+            if (width * height <= 4 * CopyArea) {
+                _copy = width * height <= CopyArea ? whole : Shrunk(whole, width / 2, height / 2);
+            }
+            return whole;
+        }
+        if (width * height > WholeArea) return Render(width, height, firstRow, rowCount);
+        if (_whole.width != width || _whole.height != height) _whole = Render(width, height, 0, height);
+        Pixels rows(width, rowCount);
+        std::copy_n(_whole.texels.begin() + firstRow * width, rowCount * width, rows.texels.begin());
+        if (firstRow + rowCount == height) _whole = {};
+        return rows;
+    }
+
+    Pixels Sketch(int width, int height) override {
+        if (width <= _copy.width && height <= _copy.height) return Shrunk(_copy, width, height);
+        return RasteriseWhole(width, height);
+    }
+
+private:
+    /// Each texel the mean of those that it covers.
+    static Pixels Shrunk(const Pixels& from, int width, int height) {
+        Pixels to(width, height);
+        for (int y = 0; y < height; ++y) {
+            const int top = y * from.height / height, bottom = std::max(top + 1, (y + 1) * from.height / height);
+            for (int x = 0; x < width; ++x) {
+                const int left = x * from.width / width, right = std::max(left + 1, (x + 1) * from.width / width);
+                int sum[4] = {};
+                for (int row = top; row < bottom; ++row) {
+                    for (int column = left; column < right; ++column) {
+                        const Texel texel = from.At(column, row);
+                        sum[0] += texel.r, sum[1] += texel.g, sum[2] += texel.b, sum[3] += texel.a;
+                    }
+                }
+                const int count = (bottom - top) * (right - left);
+                const auto mean = [&](int channel) { return static_cast<uint8_t>((sum[channel] + count / 2) / count); };
+                to.At(x, y) = {mean(0), mean(1), mean(2), mean(3)};
+            }
+        }
+        return to;
+    }
+
+    Pixels Render(int width, int height, int firstRow, int rowCount) {
         const Vec2 size = Bounds().Size() * Sprite::PixelsPerUnit;
         const Vec2 corner = Vec2{Bounds().min.x, -Bounds().max.y} * Sprite::PixelsPerUnit;
         const float rowHeight = size.y / height;
@@ -123,8 +176,9 @@ public:
         return pixels;
     }
 
-private:
     SvgSource _source;
+    Pixels _whole;
+    Pixels _copy;
 };
 
 }  // namespace

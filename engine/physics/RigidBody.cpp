@@ -143,6 +143,7 @@ bool RigidBody::IsSleeping() const {
 }
 
 void RigidBody::WakeUp() {
+    _sim->Stir();
     if (b2Body* body = _sim->Solid()) body->SetAwake(true);
 }
 

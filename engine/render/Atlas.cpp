@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <utility>
 
 #include "engine/art/Picture.h"
 #include "engine/art/Svg.h"
@@ -75,7 +76,8 @@ void Atlas::BeginFrame(TextureStore* store, bool patient) {
     if (store != _store) Forget();
     _store = store;
     _patient = patient;
-    _secondsSpent = 0;
+    // What the frame's game code spent on tracing counts against the frame's budget for rasterising.
+    _secondsSpent = Picture::SecondsTracing() - std::exchange(_tracingSeen, Picture::SecondsTracing());
     _pages.BeginFrame();
     if (_evictionsSwept != _pages.Evictions()) {
         _evictionsSwept = _pages.Evictions();
@@ -101,13 +103,18 @@ const AtlasRegion* Atlas::Find(Picture& picture, float scale, bool mayBeLate) {
     if (Entry* entry = Lookup(KeyOf(picture, tier)); entry && entry->IsComplete()) return &Use(*entry);
 
     tier = LowerUntilWithin(picture, tier, MaxRasterArea);
-    Entry* entry = Produce(picture, tier, _patient ? Unlimited : SharpeningBudget);
-    if (!entry) entry = NearestComplete(picture.Id(), tier);
+    if (_patient) return &Use(*Produce(picture, tier, Unlimited));
+    Entry* shown = NearestComplete(picture.Id(), tier);
     for (const uint64_t standIn : picture.StandIns()) {
-        if (!entry) entry = NearestComplete(standIn, tier);
+        if (!shown) shown = NearestComplete(standIn, tier);
     }
-    if (!entry) entry = Produce(picture, LowerUntilWithin(picture, tier, NewcomerArea), NewcomerBudget);
-    if (!entry && !mayBeLate) entry = Produce(picture, LowerUntilWithin(picture, tier, SketchArea), Unlimited);
+    // Sharpening waits until there is something to show meanwhile.
+    if (shown) {
+        Entry* sharp = Produce(picture, tier, SharpeningBudget);
+        return &Use(sharp ? *sharp : *shown);
+    }
+    Entry* entry = Produce(picture, LowerUntilWithin(picture, tier, NewcomerArea), NewcomerBudget);
+    if (!entry && !mayBeLate) entry = Produce(picture, LowerUntilWithin(picture, tier, SketchArea), Unlimited, true);
     return entry ? &Use(*entry) : nullptr;
 }
 
@@ -173,7 +180,7 @@ const AtlasRegion& Atlas::Use(Entry& entry) {
     return entry.region;
 }
 
-Atlas::Entry* Atlas::Produce(Picture& picture, int tier, double budget) {
+Atlas::Entry* Atlas::Produce(Picture& picture, int tier, double budget, bool sketch) {
     Entry* entry = Lookup(KeyOf(picture, tier));
     while (!entry || !entry->IsComplete()) {
         if (_secondsSpent >= budget) return nullptr;
@@ -183,8 +190,11 @@ Atlas::Entry* Atlas::Produce(Picture& picture, int tier, double budget) {
         if (!entry) entry = &Add(KeyOf(picture, tier), width, height);
         Use(*entry);
         const int rowsLeft = height - entry->rowsDone;
-        const int rowCount = budget == Unlimited ? rowsLeft : std::min(rowsLeft, StripArea / width);
-        AppendRows(*entry, picture.Rasterise(width, height, entry->rowsDone, rowCount));
+        // A raster no larger than a newcomer's costs hardly more in one go than in a strip.
+        const bool inOneGo = budget == Unlimited || width * height <= NewcomerArea;
+        const int rowCount = inOneGo ? rowsLeft : std::min(rowsLeft, StripArea / width);
+        AppendRows(*entry, sketch ? picture.Sketch(width, height)
+                                  : picture.Rasterise(width, height, entry->rowsDone, rowCount));
         _secondsSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     return entry;

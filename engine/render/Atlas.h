@@ -64,8 +64,9 @@ private:
     Entry& Add(uint64_t key, int width, int height);
     Entry& AddWithOwnTexture(uint64_t key, int width, int height, int margin, Filter filter);
     const AtlasRegion& Use(Entry& entry);
-    /// Works on a picture's raster until it is complete or the frame has spent `budget` seconds.
-    Entry* Produce(Picture& picture, int tier, double budget);
+    /// Works on a picture's raster until it is complete or the frame has spent `budget` seconds. A sketch is made
+    /// whole, and may be blurred.
+    Entry* Produce(Picture& picture, int tier, double budget, bool sketch = false);
     const AtlasRegion& Mirror(const RasterPicture& picture);
     void AppendRows(Entry& entry, const Pixels& rows);
     void ReleaseOwnTextures();
@@ -81,6 +82,7 @@ private:
     int64_t _frame = 0;
     bool _patient = false;
     double _secondsSpent = 0;
+    double _tracingSeen = 0;
 };
 
 }  // namespace sandlark

@@ -61,6 +61,30 @@ void LimpRagdolls(State& state) {
     state.counters["ratio_to_fallen"] = step / fallenStep;
 }
 
+/// The same heap, left alone as a player leaves it until it lies still, against a fresh floor of it, which never
+/// sleeps.
+void SettledHeap(State& state) {
+    constexpr int MostSettlingSteps = 1000;
+    Stage stage;
+    stage.FillPit(state.range());
+    int settlingSteps = 0;
+    while (settlingSteps < FallingSteps || (GameLoad().awake > 0 && settlingSteps < MostSettlingSteps)) {
+        stage.Frame(Time::FixedDelta);
+        ++settlingSteps;
+    }
+    Floor floor;
+    std::vector<double> steps, floorSteps;
+    for (auto _ : state) {
+        steps.push_back(TimeOf([] { Engine::Current().RunFrame(Time::FixedDelta); }));
+        floorSteps.push_back(TimeOf([&] { floor.Step(); }));
+    }
+    const double step = state.counters["step_ms"] = Quantile(steps, 0.5);
+    const double floorStep = state.counters["floor_ms"] = Quantile(floorSteps, 0.5);
+    state.counters["ratio"] = step / floorStep;
+    state.counters["asleep_after_s"] = settlingSteps * Time::FixedDelta;
+    state.counters["awake_bodies"] = GameLoad().awake;
+}
+
 void Battle(State& state) {
     constexpr int Explosives = 10;
     const Floors floors = [] {
@@ -135,10 +159,12 @@ void SceneSwitch(State& state) {
     }
 }
 
-/// The frame in which each thing of the catalogue first appears.
+/// The frame in which each thing of the catalogue first appears, and the worst of those after it, while its pictures
+/// are sharpened.
 void FirstSpawn(State& state) {
+    constexpr int SharpeningFrames = 30;
     Stage stage;
-    std::vector<double> frames;
+    std::vector<double> frames, after;
     const auto spawnEach = [&]<class Type>(Type last) {
         for (int type = 0; type <= static_cast<int>(last); ++type) {
             Ref<Entity> thing;
@@ -146,7 +172,9 @@ void FirstSpawn(State& state) {
                 thing = stage.Place(static_cast<Type>(type), {0, -2});
                 stage.Frame();
             });
-            if (thing) frames.push_back(time);
+            if (!thing) continue;
+            frames.push_back(time);
+            for (int frame = 0; frame < SharpeningFrames; ++frame) after.push_back(TimeOf([&] { stage.Frame(); }));
             stage.Items().RemoveAll();
             stage.Frame();
         }
@@ -157,6 +185,7 @@ void FirstSpawn(State& state) {
     }
     state.counters["median_ms"] = Quantile(frames, 0.5);
     state.counters["worst_ms"] = Quantile(frames, 1);
+    state.counters["worst_after_ms"] = Quantile(after, 1);
 }
 
 /// The worst frame after the first press on each tab of the side-bar.
@@ -211,6 +240,7 @@ void IdleLoop(State& state) {
 // The battle is first, so that the peak of memory is its own.
 BENCHMARK(Battle)->Iterations(360);
 BENCHMARK(LimpRagdolls)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Iterations(250);
+BENCHMARK(SettledHeap)->Arg(100)->Iterations(250);
 BENCHMARK(ClearAll)->Iterations(1);
 BENCHMARK(IdleFrame)->Iterations(600);
 BENCHMARK(SceneSwitch)->Iterations(1);

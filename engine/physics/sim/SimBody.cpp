@@ -15,6 +15,18 @@ b2BodyType ToB2(BodyType type) {
     return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
 }
 
+float ReachOf(const b2Shape& shape, b2Vec2 center) {
+    if (shape.GetType() == b2Shape::e_circle) {
+        return b2Distance(static_cast<const b2CircleShape&>(shape).m_p, center) + shape.m_radius;
+    }
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    float reach = 0;
+    for (int index = 0; index < polygon.m_count; ++index) {
+        reach = std::max(reach, b2Distance(polygon.m_vertices[index], center));
+    }
+    return reach + shape.m_radius;
+}
+
 }  // namespace
 
 Ref<RigidBody> SimBody::Above(const SceneObject& object) {
@@ -98,6 +110,7 @@ void SimBody::Create(const Pose& pose) {
     definition.angle = Radians(pose.rotation);
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _body = &_simulation->Add(*this, definition);
+    rest = {};
     _scale = pose.scale;
     InvalidateMass();
     InvalidateShapes();
@@ -144,6 +157,10 @@ void SimBody::SyncMass() {
     const float spread = area > 0 ? inertia / area - middle.SquaredLength() : BareInertia;
     const float ring = _owner._gyration * _scale.y;
     const float aboutCenter = std::max({spread, ring * ring, MinInertia, 1e-4f * center.SquaredLength()});
+    _reach = 0;
+    for (b2Fixture* fixture = _body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (!fixture->IsSensor()) _reach = std::max(_reach, ReachOf(*fixture->GetShape(), ToB2(center)));
+    }
     const b2MassData data{_owner.Mass(), ToB2(center), _owner.Mass() * (aboutCenter + center.SquaredLength())};
     if (_body->GetMass() != data.mass) InvalidateJoints();
     _body->SetMassData(&data);
@@ -175,10 +192,15 @@ void SimBody::BeforeStep(float seconds) {
         }
     }
     // Setting a velocity, even the same one, keeps a body from falling asleep.
-    if (velocity != FromB2(_body->GetLinearVelocity())) _body->SetLinearVelocity(ToB2(velocity));
-    if (spin != Degrees(_body->GetAngularVelocity())) _body->SetAngularVelocity(Radians(spin));
+    const bool newVelocity = velocity != FromB2(_body->GetLinearVelocity());
+    const bool newSpin = spin != Degrees(_body->GetAngularVelocity());
+    if (newVelocity) _body->SetLinearVelocity(ToB2(velocity));
+    if (newSpin) _body->SetAngularVelocity(Radians(spin));
     if (orders.force != Vec2()) _body->ApplyForceToCenter(ToB2(orders.force), true);
     if (orders.torque != 0) _body->ApplyTorque(orders.torque, true);
+    if (newVelocity || newSpin || orders.force != Vec2() || orders.torque != 0 || orders.position || orders.rotation) {
+        Stir();
+    }
 }
 
 void SimBody::AfterStep() {

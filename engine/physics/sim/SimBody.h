@@ -51,6 +51,8 @@ public:
     static b2Sweep SweepOf(b2Body& body);
     /// Half the width of its thinnest solid collider.
     float Thickness() const { return _thickness; }
+    /// How far its solid colliders reach from its centre of mass.
+    float Reach() const { return _reach; }
 
     /// What the game asks of the next step.
     struct Orders {
@@ -59,6 +61,17 @@ public:
         std::optional<Vec2> position;
         std::optional<float> rotation;
     } orders;
+
+    /// What `Sleeper` keeps of it.
+    struct Rest {
+        /// Seconds that it has been still, and slow, since it last woke or was driven.
+        float stillFor = 0;
+        float slowFor = 0;
+        bool wasAsleep = false;
+        uint32_t round = 0;
+    } rest;
+    /// Game code has moved or woken it: it must lie still for a while again before it may sleep.
+    void Stir() { rest.stillFor = rest.slowFor = 0; }
 
 private:
     void Create(const Pose& pose);
@@ -71,6 +84,7 @@ private:
     b2Body* _body = nullptr;
     Vec2 _scale{1, 1};
     float _thickness = 0;
+    float _reach = 0;
 
     b2Transform _start = NoTransform;
     float _startAngle = 0;

@@ -50,6 +50,7 @@ void Simulation::Step(float seconds) {
     _world->Step(seconds, VelocityIterations, PositionIterations);
     _lastStep = seconds;
     for (SimBody* body : _bodies) StopTunnelling(*this, *body);
+    _sleeper.AfterStep(_bodies, seconds);
     for (SimBody* body : _bodies) body->AfterStep();
 
     for (SimJoint* joint : _joints) {
@@ -113,6 +114,7 @@ void Simulation::Teleport(b2Body& body, const Pose& pose) {
     const float angle = Radians(pose.rotation);
     if (Distance(pose.position, FromB2(body.GetPosition())) + std::abs(angle - body.GetAngle()) < 2e-5f) return;
     body.SetTransform(ToB2(pose.position), angle);
+    if (SimBody* sim = SimBody::Of(body)) sim->Stir();
     WakeAround(body);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/sim/SimBody.h"
 #include "engine/physics/sim/SimJoint.h"
 #include "engine/physics/sim/SimShape.h"
+#include "engine/physics/sim/Sleeper.h"
 #include "engine/physics/sim/Touches.h"
 #include "engine/scene/System.h"
 #include "engine/scene/Time.h"
@@ -101,6 +102,7 @@ private:
     std::vector<SimShape*> _triggers;
     std::array<std::vector<SimShape*>, 32> _shapesByLayer;
     std::vector<SimJoint*> _overloaded;
+    Sleeper _sleeper;
     uint32_t _lastNumber = 0;
     float _lastStep = Time::FixedDelta;
     bool _ordered = true;
