@@ -191,7 +191,7 @@ void SimBody::BeforeStep(float seconds) {
             velocity = velocity * (1 + seconds * _body->GetLinearDamping()) - gravity * seconds;
         }
     }
-    // Setting a velocity, even the same one, keeps a body from falling asleep.
+    // Box2D wakes a body and restarts its wait for sleep on any velocity set, even the same one: write only a new one.
     const bool newVelocity = velocity != FromB2(_body->GetLinearVelocity());
     const bool newSpin = spin != Degrees(_body->GetAngularVelocity());
     if (newVelocity) _body->SetLinearVelocity(ToB2(velocity));
