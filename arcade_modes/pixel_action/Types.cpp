@@ -1,0 +1,42 @@
+#include "arcade_modes/pixel_action/Types.h"
+
+#include "arcade_modes/pixel_action/CharacterEquper.h"
+#include "arcade_modes/pixel_action/CharacterState.h"
+#include "arcade_modes/pixel_action/LevelButton.h"
+#include "arcade_modes/pixel_action/LevelSwitcher.h"
+#include "arcade_modes/pixel_action/MeleWeapon.h"
+#include "arcade_modes/pixel_action/NpcController.h"
+#include "arcade_modes/pixel_action/PixelSceneExit.h"
+#include "arcade_modes/pixel_action/WeaponCheker.h"
+#include "arcade_modes/pixel_action/WeaponShotGun.h"
+#include "arcade_modes/pixel_action/kit/AnimationEventReceiver.h"
+#include "arcade_modes/pixel_action/kit/CameraFollower.h"
+#include "arcade_modes/pixel_action/kit/PixelCharacter.h"
+#include "arcade_modes/pixel_action/kit/PixelCharacterController.h"
+#include "arcade_modes/pixel_action/kit/PixelKeyboardInput.h"
+#include "arcade_modes/pixel_action/kit/PixelProjectile.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace sandlark::arcade_modes::pixel_action {
+
+void RegisterTypes(TypeRegistry& types) {
+    // The character kit.
+    types.Add<PixelCharacterController>();
+    types.Add<PixelCharacter>();
+    types.Add<AnimationEventReceiver>();
+    types.Add<PixelProjectile>();
+    types.Add<CameraFollower>();
+    types.Add<PixelKeyboardInput>();
+    // The phase.
+    types.Add<WeaponCheker>();
+    types.Add<WeaponShotGun>();
+    types.Add<CharacterEquper>();
+    types.Add<CharacterState>();
+    types.Add<MeleWeapon>();
+    types.Add<LevelSwitcher>();
+    types.Add<LevelButton>();
+    types.Add<NpcController>();
+    types.Add<PixelSceneExit>();
+}
+
+}  // namespace sandlark::arcade_modes::pixel_action
