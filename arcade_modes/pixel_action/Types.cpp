@@ -1,14 +1,25 @@
 #include "arcade_modes/pixel_action/Types.h"
 
+#include "arcade_modes/pixel_action/AdquornAdss.h"
+#include "arcade_modes/pixel_action/ButtonShop.h"
 #include "arcade_modes/pixel_action/CharacterEquper.h"
+#include "arcade_modes/pixel_action/CharacterLock.h"
 #include "arcade_modes/pixel_action/CharacterState.h"
+#include "arcade_modes/pixel_action/CoinWallet.h"
+#include "arcade_modes/pixel_action/DaylyReward.h"
 #include "arcade_modes/pixel_action/LevelButton.h"
 #include "arcade_modes/pixel_action/LevelSwitcher.h"
 #include "arcade_modes/pixel_action/MeleWeapon.h"
 #include "arcade_modes/pixel_action/NpcController.h"
+#include "arcade_modes/pixel_action/OnlineRewarder.h"
 #include "arcade_modes/pixel_action/PixelSceneExit.h"
+#include "arcade_modes/pixel_action/PlaytimeMetric.h"
+#include "arcade_modes/pixel_action/RemoteConfigManager.h"
+#include "arcade_modes/pixel_action/TimeReward.h"
+#include "arcade_modes/pixel_action/TimerAd.h"
 #include "arcade_modes/pixel_action/WeaponCheker.h"
 #include "arcade_modes/pixel_action/WeaponShotGun.h"
+#include "arcade_modes/pixel_action/WebSDK.h"
 #include "arcade_modes/pixel_action/kit/AnimationEventReceiver.h"
 #include "arcade_modes/pixel_action/kit/CameraFollower.h"
 #include "arcade_modes/pixel_action/kit/PixelCharacter.h"
@@ -37,6 +48,22 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<LevelButton>();
     types.Add<NpcController>();
     types.Add<PixelSceneExit>();
+    // The wallet, rewards, ads and reports.
+    types.Add<CoinWallet>();
+    types.Add<ButtonShop>();
+    types.Add<OpenerButton>();
+    types.Add<OpenedItem>();
+    types.Add<RemoteConfigManager>();
+    types.Add<AdquornAdss>();
+    types.Add<WebSDK>();
+    types.Add<TimerAd>();
+    types.Add<AnalyticsStub>();
+    types.Add<PlaytimeMetric>();
+    types.Add<OpenerButtonDayly>();
+    types.Add<DaylyRewardCell>();
+    types.Add<DaylyReward>();
+    types.Add<OnlineRewarder>();
+    types.Add<TimeReward>();
 }
 
 }  // namespace sandlark::arcade_modes::pixel_action

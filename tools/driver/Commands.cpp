@@ -112,6 +112,8 @@ Value::List Execute(Driver& driver, Words words) {
         for (const auto& object : driver.Find(words.TakeRest("a pattern"))) objects.push_back(Describe(*object));
     } else if (command == "clock") {
         driver.SetClock(ParseTime(words.TakeRest("a time")));
+    } else if (command == "network") {
+        driver.SetNetwork(words.Last(words.TakeEither("on", "off")));
     } else if (command == "shot") {
         driver.Shot(words.TakeRest("a file"));
     } else {
