@@ -53,7 +53,7 @@ void SandboxBuilding::FindInterfaces(const SandboxBuildingParts& parts) {
 
 void SandboxBuilding::CreateSceneServices(const SandboxBuildingParts& parts, const SandboxBuildingRecord& record) {
     _cameraFollow.emplace(parts.actionCamera, parts.followCamera, parts.bombasticCamera);
-    _assetProvider.emplace();
+    _assetProvider.emplace(record.ownFolders);
     _rayCaster.emplace(parts.camera);
     _soundMaster->Construct(*record.progressService.GameData().SoundData);
     _inputRoot->Construct(parts.camera, parts.actionCamera, parts.followCamera, *_rayCaster);

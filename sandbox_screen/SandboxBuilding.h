@@ -46,6 +46,8 @@ struct SandboxBuildingRecord {
     core::ProgressService& progressService;
     core::SaveLoadService& saveLoadService;
     core::ScriptableUnlockConditions* unlockConditions = nullptr;
+    /// Template folders of the scene's own things, beside the sandbox's catalogue.
+    std::vector<std::string> ownFolders = {};
 };
 
 /// Building as the sandbox does it: the pointer, the sound, the items factory and container, drag and drop, the

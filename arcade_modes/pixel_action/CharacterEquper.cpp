@@ -26,6 +26,8 @@ void Show(const Ref<Button>& button, bool shown) {
 void CharacterEquper::Describe(Fields& fields) {
     FIELDS(_isNotJacket, _characterController, _weapons, _hats, _jacket1, _jacket2, _icon, _images, _iconTake,
            _iconDrop, _button, _weaponPoint, _hatPoint, _jacketPoint, _isNPS);
+    COMMAND(Equp);
+    COMMAND(Drop);
 }
 
 void CharacterEquper::OnFixedUpdate() {

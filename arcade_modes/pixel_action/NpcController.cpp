@@ -38,7 +38,9 @@ void NpcController::Idle() {
 }
 
 void NpcController::OnUpdate() {
-    if ((_dragItem && _dragItem->IsDrag()) || (_entity && !_entity->IsSpawn())) return Idle();
+    const bool held = (_dragItem && _dragItem->IsDrag()) || (_entity && !_entity->IsSpawn());
+    if (controller) controller->SetSuspended(held);
+    if (held) return Idle();
     if ((_state && _state->IsDead()) || !controller) return;
 
     const bool gun = _weaponEquper && _weaponEquper->IsWeaponGun();

@@ -7,16 +7,23 @@
 #include "arcade_modes/pixel_action/CharacterState.h"
 #include "arcade_modes/pixel_action/CoinWallet.h"
 #include "arcade_modes/pixel_action/DaylyReward.h"
+#include "arcade_modes/pixel_action/InputSelector.h"
 #include "arcade_modes/pixel_action/LevelButton.h"
 #include "arcade_modes/pixel_action/LevelSwitcher.h"
+#include "arcade_modes/pixel_action/MapSwetcher.h"
 #include "arcade_modes/pixel_action/MeleWeapon.h"
 #include "arcade_modes/pixel_action/NpcController.h"
 #include "arcade_modes/pixel_action/OnlineRewarder.h"
+#include "arcade_modes/pixel_action/PixelBuildingHost.h"
+#include "arcade_modes/pixel_action/PixelButton.h"
+#include "arcade_modes/pixel_action/PixelCharacterInputMobil.h"
 #include "arcade_modes/pixel_action/PixelSceneExit.h"
 #include "arcade_modes/pixel_action/PlaytimeMetric.h"
 #include "arcade_modes/pixel_action/RemoteConfigManager.h"
+#include "arcade_modes/pixel_action/SwitcherFase.h"
 #include "arcade_modes/pixel_action/TimeReward.h"
 #include "arcade_modes/pixel_action/TimerAd.h"
+#include "arcade_modes/pixel_action/TutorButtonHelp.h"
 #include "arcade_modes/pixel_action/WeaponCheker.h"
 #include "arcade_modes/pixel_action/WeaponShotGun.h"
 #include "arcade_modes/pixel_action/WebSDK.h"
@@ -48,6 +55,14 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<LevelButton>();
     types.Add<NpcController>();
     types.Add<PixelSceneExit>();
+    types.Add<PixelBuildingHost>();
+    types.Add<SwitcherFase>();
+    types.Add<InputSelector>();
+    types.Add<PixelButton>();
+    types.Add<PixelCharacterInputMobil>();
+    types.Add<MapSwetcher>();
+    types.Add<Backgroundbutton>();
+    types.Add<TutorButtonHelp>();
     // The wallet, rewards, ads and reports.
     types.Add<CoinWallet>();
     types.Add<ButtonShop>();

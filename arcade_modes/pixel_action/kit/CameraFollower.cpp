@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -9,7 +10,17 @@
 namespace sandlark::arcade_modes::pixel_action {
 
 void CameraFollower::Describe(Fields& fields) {
-    FIELDS(lerpSpeed, _target, _offset);
+    FIELDS(lerpSpeed, _target, _offset, _view, _handOver);
+}
+
+void CameraFollower::OnEnable() {
+    if (_view) _view->SetPriority(LeadPriority);
+}
+
+void CameraFollower::OnDisable() {
+    if (!_view) return;
+    if (_handOver) _handOver->Object().SetPosition(_view->Object().Position());
+    _view->SetPriority(0);
 }
 
 void CameraFollower::OnLateUpdate() {

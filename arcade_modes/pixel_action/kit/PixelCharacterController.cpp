@@ -70,7 +70,9 @@ void PixelCharacterController::OnCreate() {
 }
 
 bool PixelCharacterController::CanAct() const {
-    return _body && (!_character || (_character->Enabled() && !_character->IsDead));
+    // A body that is not dynamic is being placed, or lies dead.
+    return _body && !_suspended && _body->Type() == BodyType::Dynamic &&
+           (!_character || (_character->Enabled() && !_character->IsDead));
 }
 
 void PixelCharacterController::OnFixedUpdate() {

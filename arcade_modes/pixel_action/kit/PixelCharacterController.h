@@ -41,6 +41,8 @@ public:
 
     /// Move, aim, run, dodge, crouch, crawl, jump, attack and melee off; look and dash as `keepLookAndDash` says.
     void ClearInputs(bool keepLookAndDash = false);
+    /// Held by something else, as while it is dragged, it leaves its body alone.
+    void SetSuspended(bool suspended) { _suspended = suspended; }
 
     /// A melee strike becomes a swipe for 0 and a stab for any other value.
     void ChangedAttackAction(int index);
@@ -100,6 +102,7 @@ private:
     float _dashCooldown = 0.6f;
 
     int _attackAction = 0;
+    bool _suspended = false;
     int _facing = 1;
     bool _grounded = false;
     bool _crouching = false;

@@ -59,7 +59,7 @@ TEST_F(PixelActionTest, TheMenuCardOpensThePhaseAndHomeOrEscapeLeadsBack) {
     CloseCalendar();
     Tap("*/PixelActionGameButton", 1.5f);
     ASSERT_EQ(SceneManager::CurrentName(), Scene);
-    EXPECT_FALSE(Shows("Hud/LoadingWindow"));
+    EXPECT_FALSE(Shows("PixelHud/LoadingWindow"));
 
     Press("Escape", 0.1f);
     game->Wait(1.5f);
@@ -67,7 +67,7 @@ TEST_F(PixelActionTest, TheMenuCardOpensThePhaseAndHomeOrEscapeLeadsBack) {
 
     CloseCalendar();
     Tap("*/PixelActionGameButton", 1.5f);
-    Tap("Hud/Home", 1.5f);
+    Tap("PixelHud/Controls/Home", 1.5f);
     EXPECT_EQ(SceneManager::CurrentName(), "MainMenu");
 }
 

@@ -11,7 +11,7 @@ from ._pixels import CELL, box, cells, grid_piece, save_grid
 HIP, NECK, SHOULDER = 7, 15, 15
 
 
-def figure(name, head, torso, arm, leg, colours):
+def figure(name, head, torso, arm, leg, colours, item=None):
     """Saves `pixel/<name>`: the standing figure over its feet, and the rig's four pieces, each with its pivot at its
     joint (the head and the torso at their bottom middle, the arm and the leg at their top middle)."""
     pivots = {"Head": (-5, -9), "Torso": (-4, -9), "Arm": (-1.5, 0), "Leg": (-1.5, 0)}
@@ -29,6 +29,11 @@ def figure(name, head, torso, arm, leg, colours):
                                opacity=0.25))
     pieces = [piece(n, box(rows[n], *pivots[n]), cells(rows[n], colours, *pivots[n]), hidden=True) for n in pivots]
     save(f"pixel/{name}", (-6 * CELL, -(NECK + 9) * CELL, 12 * CELL, (NECK + 9) * CELL), [whole, pieces])
+    if item:
+        # The tile of the building catalogue shows the figure about its middle.
+        height = (NECK + 9) * CELL
+        save(f"items/{item}", (-6 * CELL, -height / 2, 12 * CELL, height),
+             group(whole, f"translate(0 {height / 2})"))
 
 
 SCOUT = dict(
@@ -111,8 +116,8 @@ def card():
 
 def draw():
     figure("Scout", **SCOUT)
-    figure("Guard", **GUARD)
-    figure("Raider", **RAIDER)
+    figure("Guard", **GUARD, item="PixelGuard")
+    figure("Raider", **RAIDER, item="PixelRaider")
     from .modes import centred
     save("modes/PixelAction", centred(360, 260), card())
 
@@ -199,14 +204,17 @@ def card():
 
 def draw():
     figure("Scout", **SCOUT)
-    figure("Guard", **GUARD)
-    figure("Raider", **RAIDER)
+    figure("Guard", **GUARD, item="PixelGuard")
+    figure("Raider", **RAIDER, item="PixelRaider")
     from .modes import centred
     save("modes/PixelAction", centred(360, 260), card())
     save_grid("pixel/ground/Grass", grass_tile(), EARTH, -10, -10)
     save_grid("pixel/ground/Earth", speckled(20, 20, "d", "DDo", 7), EARTH, -10, -10)
     steel = {"w": STEEL.light, "s": STEEL.shade, "y": YELLOW.base, "b": BARK.base}
-    save_grid("pixel/weapons/Sword", [r[::-1] for r in SWORD][::1] if False else SWORD, steel, -2, -3.5)
+    save_grid("pixel/weapons/Sword", SWORD, steel, -2, -3.5)
+    save_grid("items/PixelSword", SWORD, steel, -len(SWORD[0]) / 2, -len(SWORD) / 2)
+    save_grid("items/PixelPistol", PISTOL, {"i": IRON.light, "I": IRON.base, "b": BARK.base}, -len(PISTOL[0]) / 2,
+              -len(PISTOL) / 2)
     save_grid("pixel/weapons/Pistol", PISTOL, {"i": IRON.light, "I": IRON.base, "b": BARK.base}, -4, -3.5,
               muzzle=[5, -2])
     save_grid("pixel/Bullet", ["yyy"], {"y": YELLOW.light}, -1.5, -0.5)
