@@ -3,18 +3,26 @@
 #include "arcade_modes/pixel_action/WeaponCheker.h"
 #include "arcade_modes/pixel_action/WeaponShotGun.h"
 #include "arcade_modes/pixel_action/kit/PixelCharacterController.h"
+#include "core/entities/Entity.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "world/items/DragItem.h"
 
 namespace sandlark::arcade_modes::pixel_action {
 
 namespace {
 
+/// The gear lying free in the world that the collider belongs to: not worn, and not still being placed or dragged.
 Ref<WeaponCheker> PickupOf(const Collider& other) {
-    return other.Object().GetComponentInParent<WeaponCheker>();
+    const Ref<WeaponCheker> pickup = other.Object().GetComponentInParent<WeaponCheker>();
+    if (!pickup || pickup->IsEqup()) return {};
+    const Ref<core::Entity> item = pickup->Object().GetComponent<core::Entity>();
+    if (item && !item->HasConstructed()) return {};
+    const Ref<world::DragItem> handle = pickup->Object().GetComponent<world::DragItem>();
+    return handle && handle->IsDrag() ? Ref<WeaponCheker>() : pickup;
 }
 
 void Show(const Ref<Button>& button, bool shown) {
@@ -47,25 +55,29 @@ void CharacterEquper::OnUpdate() {
 }
 
 void CharacterEquper::OnTriggerEnter(Collider& other) {
-    if (!_isNPS) return;
-    const Ref<WeaponCheker> pickup = PickupOf(other);
-    if (!pickup || pickup->IsEqup()) return;
-    _currentWeaponCheker = pickup;
-    _isTake = true;
-    EqupNps();
+    if (_isNPS) TakeNps(other);
 }
 
 void CharacterEquper::OnTriggerStay(Collider& other) {
-    if (_isNPS) return;
+    // Gear that was placed on a fighter, or that it stood on while it was being dragged, counts once it lies free.
+    if (_isNPS) return TakeNps(other);
     const Ref<WeaponCheker> pickup = PickupOf(other);
-    if (!pickup || pickup->IsEqup()) return;
+    if (!pickup) return;
     _currentWeaponCheker = pickup;
     OnTakeActivate();
     _isTake = true;
 }
 
+void CharacterEquper::TakeNps(Collider& other) {
+    const Ref<WeaponCheker> pickup = PickupOf(other);
+    if (!pickup) return;
+    _currentWeaponCheker = pickup;
+    _isTake = true;
+    EqupNps();
+}
+
 void CharacterEquper::OnTriggerExit(Collider& other) {
-    if (!PickupOf(other)) return;
+    if (!other.Object().GetComponentInParent<WeaponCheker>()) return;
     if (!_isNPS) OnTakeDiactivate();
     _isTake = false;
 }

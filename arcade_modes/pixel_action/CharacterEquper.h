@@ -53,6 +53,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void TakeNps(Collider& other);
 
     /// A slot whose pickup was removed from the world counts as empty.
     void ForgetLost();
