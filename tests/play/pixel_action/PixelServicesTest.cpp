@@ -78,7 +78,7 @@ TEST_F(PixelServicesTest, ALockThatCannotBePaidSendsToTheShopAndOneThatCanOpensF
     EXPECT_EQ(TextOf(Coins), "99");
     EXPECT_EQ(TextOf(Gems), "5");
 
-    Tap("Services/Characters/Cop/Lock");
+    Tap("Services/Choice/Characters/Cop/Lock");
     EXPECT_TRUE(Shows("Services/PurchaseWindow"));
     EXPECT_EQ(TextOf("Services/PurchaseWindow/*/Price/Amount"), "100");
     EXPECT_TRUE(Shows("Services/PurchaseWindow/*/Price/Coin"));
@@ -91,21 +91,21 @@ TEST_F(PixelServicesTest, ALockThatCannotBePaidSendsToTheShopAndOneThatCanOpensF
     EXPECT_EQ(TextOf(Coins), "99");
     Tap("Services/Shop/Card/Close");
     EXPECT_FALSE(Shows("Services/Shop"));
-    EXPECT_TRUE(Shows("Services/Characters/Cop/Lock"));
+    EXPECT_TRUE(Shows("Services/Choice/Characters/Cop/Lock"));
 
-    Tap("Services/Characters/Bandit/Lock");
+    Tap("Services/Choice/Characters/Bandit/Lock");
     EXPECT_TRUE(Shows("Services/PurchaseWindow/*/Price/Gem"));
     EXPECT_FALSE(Shows("Services/PurchaseWindow/*/Characters/Skin1"));
     Tap("Services/PurchaseWindow/*/Buy");
     EXPECT_FALSE(Shows("Services/PurchaseWindow"));
     EXPECT_FALSE(Shows("Services/Shop"));
-    EXPECT_FALSE(Shows("Services/Characters/Bandit/Lock"));
+    EXPECT_FALSE(Shows("Services/Choice/Characters/Bandit/Lock"));
     EXPECT_EQ(TextOf(Gems), "0");
 
     Quit();
     Start("PixelServices");
-    EXPECT_FALSE(Shows("Services/Characters/Bandit/Lock"));
-    EXPECT_TRUE(Shows("Services/Characters/Cop/Lock"));
+    EXPECT_FALSE(Shows("Services/Choice/Characters/Bandit/Lock"));
+    EXPECT_TRUE(Shows("Services/Choice/Characters/Cop/Lock"));
     EXPECT_EQ(TextOf(Coins), "99");
     EXPECT_EQ(TextOf(Gems), "0");
 }
@@ -393,7 +393,7 @@ TEST_F(PixelServicesTest, PlayTimeCountsInGrowingStepsForAllAndForTheModeInPlay)
 
 TEST_F(PixelServicesTest, ASecondVisitKeepsEverythingAndCallsNothingOfTheFirst) {
     Open(R"({"GemWallet": 5})");
-    Tap("Services/Characters/Bandit/Lock");
+    Tap("Services/Choice/Characters/Bandit/Lock");
     Tap("Services/PurchaseWindow/*/Buy");
     game->Wait(30.2f);
     Tap("Services/CalendarButton");
@@ -404,7 +404,7 @@ TEST_F(PixelServicesTest, ASecondVisitKeepsEverythingAndCallsNothingOfTheFirst) 
     Revisit();
     EXPECT_EQ(TextOf(Coins), "50");
     EXPECT_EQ(TextOf(Gems), "0");
-    EXPECT_FALSE(Shows("Services/Characters/Bandit/Lock"));
+    EXPECT_FALSE(Shows("Services/Choice/Characters/Bandit/Lock"));
     Tap("Services/CalendarButton");
     EXPECT_TRUE(Shows(Cells + std::string("Day1/Got")));
     Tap("Services/Calendar/Card/Close");
