@@ -74,7 +74,8 @@ protected:
 };
 
 TEST_F(PixelServicesTest, ALockThatCannotBePaidSendsToTheShopAndOneThatCanOpensForGood) {
-    Open(R"({"CoinWallet": 99, "GemWallet": 5})");
+    Open(R"({"CoinWallet": 99, "GemWallet": 5, "ButtonOpened3": 1})");
+    EXPECT_TRUE(Shows("Services/Choice/Characters/Astronaut/Figure")) << "the calendar's character came before";
     EXPECT_EQ(TextOf(Coins), "99");
     EXPECT_EQ(TextOf(Gems), "5");
 
