@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -8,6 +10,7 @@
 #include <utility>
 
 #include "engine/scene/Device.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/System.h"
 
 namespace sandlark {
@@ -73,6 +76,8 @@ public:
     float wheel = 0;
     bool hasPointer = false;
     bool cancelled = false;
+    /// Asked for already, and so told of.
+    std::vector<std::string> unknownAxes;
 
 private:
     Switch& Left() { return StateOf(MouseButton::Left); }
@@ -232,6 +237,16 @@ bool Input::KeyHeld(std::string_view key) {
 
 bool Input::KeyUp(std::string_view key) {
     return State().StateOf(key).WentUp();
+}
+
+float Input::Axis(std::string_view name) {
+    const auto either = [](std::string_view one, std::string_view other) { return KeyHeld(one) || KeyHeld(other); };
+    if (name == "Horizontal") return static_cast<float>(either("D", "Right")) - static_cast<float>(either("A", "Left"));
+    if (std::vector<std::string>& unknown = State().unknownAxes; std::ranges::find(unknown, name) == unknown.end()) {
+        Log::Warning(fmt::format("there is no input axis \"{}\"", name));
+        unknown.emplace_back(name);
+    }
+    return 0;
 }
 
 const std::vector<Touch>& Input::Touches() {

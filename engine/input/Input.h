@@ -43,6 +43,8 @@ struct Input {
     static bool KeyDown(std::string_view key);
     static bool KeyHeld(std::string_view key);
     static bool KeyUp(std::string_view key);
+    /// -1 to 1 from the keys held for it: "Horizontal" is A or Left against D or Right. Any other reads 0.
+    static float Axis(std::string_view name);
 
     /// In the order in which they began.
     static const std::vector<Touch>& Touches();

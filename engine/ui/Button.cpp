@@ -17,6 +17,14 @@ constexpr float ChangeRate = 2;
 
 }  // namespace
 
+void EaseButtonLook(Image& image, bool interactable, bool hovered, bool pressed) {
+    const Image::Look goal = !interactable ? Locked : !hovered ? Image::Look() : pressed ? Pressed : Hovered;
+    const Image::Look now = image.CurrentLook();
+    const float step = ChangeRate * Time::RealDelta();
+    image.SetLook({MoveTowards(now.brightness, goal.brightness, 2 * step), MoveTowards(now.scale, goal.scale, step),
+                   MoveTowards(now.opacity, goal.opacity, 2 * step)});
+}
+
 Button::Button() = default;
 Button::~Button() = default;
 
@@ -38,12 +46,7 @@ void Button::OnDisable() {
 
 void Button::OnUpdate() {
     Image* image = ExactComponent<Image>(Object());
-    if (!image || !_feedback) return;
-    const Image::Look goal = !Interactable() ? Locked : !_hovered ? Image::Look() : _pressed ? Pressed : Hovered;
-    const Image::Look now = image->CurrentLook();
-    const float step = ChangeRate * Time::RealDelta();
-    image->SetLook({MoveTowards(now.brightness, goal.brightness, 2 * step), MoveTowards(now.scale, goal.scale, step),
-                    MoveTowards(now.opacity, goal.opacity, 2 * step)});
+    if (image && _feedback) EaseButtonLook(*image, Interactable(), _hovered, _pressed);
 }
 
 void Button::OnRelease(bool clicked) {

@@ -8,6 +8,10 @@
 namespace sandlark {
 
 class Command;
+class Image;
+
+/// Eases the picture of a button toward how one looks when it is so.
+void EaseButtonLook(Image& image, bool interactable, bool hovered, bool pressed);
 
 /// Clicks when a press is released on it. It swells under the mouse and sinks under a press, in the picture only:
 /// the colour of its image and the scale of its object stay the game's to set.

@@ -5,7 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Slider.h"
@@ -21,6 +23,8 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<CanvasGroup>();
     types.Add<GridLayout>();
     types.Add<Image>();
+    types.Add<HoldButton>();
+    types.Add<Joystick>();
     types.Add<Mask>();
     types.Add<ScrollArea>();
     types.Add<Scrollbar>();

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/FingerControl.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTree.h"
 
@@ -25,6 +26,10 @@ bool Covers(const UiPlacement& placement, Vec2 point) {
 
 void UiSystem::Add(Canvas& canvas) {
     _canvases.emplace_back(canvas);
+}
+
+void UiSystem::Add(FingerControl& control) {
+    _held.emplace_back(control);
 }
 
 void UiSystem::LayOutSoon(UiRect& rect) {
@@ -52,6 +57,11 @@ const std::vector<Ref<SceneObject>>& UiSystem::Pick(Vec2 point) {
 void UiSystem::Interact() {
     const bool overTarget = Input::HasPointer() && !Pick(Input::MousePosition()).empty();
     _pointer.Update(overTarget ? _hits.front() : nullptr);
+    std::erase(_held, nullptr);
+    // By index, since what a control's press sets off may make more of them.
+    for (size_t index = 0; index < _held.size(); ++index) {
+        if (const Ref<FingerControl> control = _held[index]) control->Follow();
+    }
 }
 
 void UiSystem::Fit() {

@@ -6,12 +6,15 @@
 namespace sandlark {
 
 class Canvas;
+class FingerControl;
 class UiRect;
 
-/// Keeps the canvases fitted to the screen and hands them the pointer.
+/// Keeps the canvases fitted to the screen, hands them the pointer and lets the controls that follow their own fingers
+/// do so.
 class UiSystem final : public System {
 public:
     void Add(Canvas& canvas);
+    void Add(FingerControl& control);
     /// For a rectangle that may not change the scene just now.
     void LayOutSoon(UiRect& rect);
     /// As `Ui::Pick`; good until the next call.
@@ -28,6 +31,7 @@ private:
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Ref<UiRect>> _moved;
     std::vector<Ref<SceneObject>> _hits;
+    std::vector<Ref<FingerControl>> _held;
     Pointer _pointer;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "tests/support/EngineTest.h"
 
@@ -81,6 +82,26 @@ TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
     engine->SetFocus(false);
     engine->SetFocus(true);
     EXPECT_EQ(Watch(1), "up!@10 ");
+}
+
+TEST_F(InputTest, TheHorizontalAxisComesFromTheLetterAndTheArrowKeys) {
+    const std::vector<std::pair<std::vector<std::string>, float>> cases{
+        {{}, 0},        {{"D"}, 1},      {{"Right"}, 1},     {{"a"}, -1},
+        {{"Left"}, -1}, {{"A", "D"}, 0}, {{"Left", "D"}, 0}, {{"Right", "D"}, 1},
+    };
+    for (const auto& [keys, value] : cases) {
+        for (const std::string& key : keys) InputFeed::SetKey(key, true);
+        RunFrames();
+        EXPECT_EQ(Input::Axis("Horizontal"), value) << testing::PrintToString(keys);
+        for (const std::string& key : keys) InputFeed::SetKey(key, false);
+        RunFrames();
+    }
+
+    // A misspelt name reads as no input, and says so once.
+    const size_t lines = log.size();
+    for (int time = 0; time < 3; ++time) EXPECT_EQ(Input::Axis("Sideways"), 0);
+    ASSERT_EQ(log.size(), lines + 1);
+    EXPECT_THAT(log.back(), testing::HasSubstr("Sideways"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/Ui.h"
 #include "event_modes/spear/Enemies.h"
 #include "tests/play/flappy/FlappyPilot.h"
+#include "tests/play/mode_unlock/ModeUnlockRoot.h"
 #include "tests/play/ninja/NinjaPlayer.h"
 #include "tests/support/SandboxTest.h"
 
@@ -355,6 +356,26 @@ TEST_F(LayoutTest, TheFlightFitsEveryShapeInEveryLanguage) {
         for (int second = 0; second < 8 && !Shows("*/GameOver/Card/Content/ContinueLocked"); ++second) game->Wait(1);
         ASSERT_TRUE(Shows("*/GameOver/Card/Content/ContinueLocked"));
         CheckEveryShape("the flight's game over after its continue");
+    }
+}
+
+TEST_F(LayoutTest, TheModeUnlockCardsAndWindowsFitEveryShapeInEveryLanguage) {
+    using namespace arcade_modes::mode_unlock;
+    options.registerTypes = [](TypeRegistry& types) { types.Add<ModeUnlockRoot>(); };
+    StartSandbox("ModeUnlocks");
+    for (const std::string_view language : {Localization::English, Localization::Russian, Localization::Turkish}) {
+        Localization::SetCurrentLanguage(language);
+        CheckEveryShape("the locked mode cards");
+        Find<AngryFlappyUnlocker>("*/FlappyWindow")->OpenUnlockModeWindow({});
+        CheckEveryShape("the flight's window");
+        Tap("*/FlappyWindow/*/ReturnButton");
+        Find<FlappyPlatformerUnlocker>("*/PlatformerWindow")->Open();
+        CheckEveryShape("the platformer's window");
+        Tap("*/PlatformerWindow/*/ReturnButton");
+        core::ExtentionsCanvases::DisableGroup(Find<CanvasGroup>("*/GameOver"), 0);
+        Find<SandboxUnlockHint>("*/SandboxHint")->ShowHint();
+        CheckEveryShape("the sandbox hint");
+        StartSandbox("ModeUnlocks");
     }
 }
 

@@ -47,6 +47,20 @@ def resize_frame():
             corners]
 
 
+def joystick_base():
+    """A dark, see-through well with a rim for the knob to run along and a notch at each of the four ways."""
+    notch = outlined("M-12 0L0-11L12 0", PAPER, 6, 2.5)
+    return [group(circle(0, 0, 146, INK, 0), opacity=0.3), group(circle(0, 0, 104, PAPER, 0), opacity=0.08),
+            group(stroke(disc(0, 0, 138), INK, 16), opacity=0.45), stroke(disc(0, 0, 138), PAPER, 9),
+            group([at(0, 0, at(0, -110, notch), turn) for turn in (0, 90, 180, 270)], opacity=0.75)]
+
+
+def joystick_knob():
+    """A fat button to hold with the thumb, with a groove round its top."""
+    return [chunky(disc(0, 0, 58), BUTTON, lip=10, line=LINE), circle(0, -5, 36, BUTTON.shade, 0),
+            circle(0, -3, 34, BUTTON.base, 0), stroke("M-24-22A34 34 0 0 1 24-22", PAPER, 5)]
+
+
 def rays():
     beams = "".join(wedge(256, angle, angle + 15) for angle in range(0, 360, 30))
     return [gradient("fade", [(0, PAPER, 0.95), (45, PAPER, 0.55), (100, PAPER, 0)], radial=True),
@@ -99,6 +113,8 @@ def draw():
     save("ui/knob", centred(72, 72), [chunky(disc(0, 0, 28), BUTTON, lip=6, line=LINE),
                                       stroke("M-6-12V6M6-12V6", BUTTON.shade, 4)])
     save("ui/radius_ring", centred(512, 512), radius_ring())
+    save("ui/joystick_base", centred(300, 300), joystick_base())
+    save("ui/joystick_knob", centred(136, 136), joystick_knob())
     save("ui/hand", (-36, -6, 104, 132), pointing_hand())
     for name, tone in dict(red=RED, yellow=YELLOW, green=GREEN, blue=BLUE, purple=PURPLE, pink=PINK).items():
         save(f"ui/balloons/{name}", (-58, -72, 116, 194), balloon(tone))

@@ -1,0 +1,22 @@
+#include "arcade_modes/pixel_action/kit/CameraFollower.h"
+
+#include <algorithm>
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+
+namespace sandlark::arcade_modes::pixel_action {
+
+void CameraFollower::Describe(Fields& fields) {
+    FIELDS(lerpSpeed, _target, _offset);
+}
+
+void CameraFollower::OnLateUpdate() {
+    if (!_target) return;
+    const Vec2 goal = _target->Position() + _offset;
+    const Vec2 position = Object().Position();
+    Object().SetPosition(position + (goal - position) * std::min(1.0f, lerpSpeed * Time::Delta()));
+}
+
+}  // namespace sandlark::arcade_modes::pixel_action

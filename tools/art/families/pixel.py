@@ -1,0 +1,213 @@
+"""The pixel-character phase: its characters, what they wear and wield, its grounds and its backdrops, in pixels.
+
+A character is four pieces on one rig, in cells (20 a world unit) above its feet: `Leg` hangs from the hip at 7,
+`Torso` stands on the hip, `Head` on the neck at 15 and `Arm` hangs from the shoulder at 15. The far arm and leg are
+the same pieces, tinted darker. Everything faces right."""
+
+from draw import *
+
+from ._pixels import CELL, box, cells, grid_piece, save_grid
+
+HIP, NECK, SHOULDER = 7, 15, 15
+
+
+def figure(name, head, torso, arm, leg, colours):
+    """Saves `pixel/<name>`: the standing figure over its feet, and the rig's four pieces, each with its pivot at its
+    joint (the head and the torso at their bottom middle, the arm and the leg at their top middle)."""
+    pivots = {"Head": (-5, -9), "Torso": (-4, -9), "Arm": (-1.5, 0), "Leg": (-1.5, 0)}
+    rows = {"Head": head, "Torso": torso, "Arm": arm, "Leg": leg}
+    # Back to front, with where each joint stands, in cells right of and above the feet.
+    stance = [("Arm", -1, SHOULDER, True), ("Leg", -1, HIP, True), ("Leg", 1, HIP, False),
+              ("Torso", 0, HIP, False), ("Head", 0, NECK, False), ("Arm", 0.5, SHOULDER, False)]
+    whole = []
+    for piece_name, x, y, far in stance:
+        left, top = pivots[piece_name]
+        whole.append(group(cells(rows[piece_name], colours, left + x, top - y), opacity=0.999 if far else 1))
+        if far:
+            whole.append(group(cells(rows[piece_name], {**{k: "#000000" for k in colours}, "k": "#000000",
+                                                        "w": "#000000", "e": "#000000"}, left + x, top - y),
+                               opacity=0.25))
+    pieces = [piece(n, box(rows[n], *pivots[n]), cells(rows[n], colours, *pivots[n]), hidden=True) for n in pivots]
+    save(f"pixel/{name}", (-6 * CELL, -(NECK + 9) * CELL, 12 * CELL, (NECK + 9) * CELL), [whole, pieces])
+
+
+SCOUT = dict(
+    head=["..kkkkkk..",
+          ".kbbbbbbk.",
+          "kbbbbbbbbk",
+          "kbBBsssssk",
+          "kbBssssesk",
+          "kBSssssssk",
+          "kSSsssssk.",
+          ".kSssmssk.",
+          "..kkkkkk.."],
+    torso=["kkkkkkkk",
+           "kttttttk",
+           "kTtttttk",
+           "kTttttlk",
+           "kTtttttk",
+           "kTtttttk",
+           "kggggggk",
+           "kGgggggk",
+           "kkkkkkkk"],
+    arm=["kkk",
+         "ktk",
+         "kTk",
+         "kTk",
+         "kTk",
+         "ksk",
+         "kSk",
+         "kkk"],
+    leg=["knk",
+         "knk",
+         "kNk",
+         "kNk",
+         "kNk",
+         "kck",
+         "kkk"],
+    colours={"b": BARK.base, "B": BARK.shade, "s": SKIN.base, "S": SKIN.shade, "m": SKIN.shade,
+             "t": TEAL.base, "T": TEAL.shade, "l": TEAL.light, "g": BARK.shade, "G": BARK.shade,
+             "n": NAVY.base, "N": NAVY.shade, "c": COAL.base},
+)
+
+
+def recolour(look, **colours):
+    """Another character on the scout's grids, with its own colours."""
+    return {**look, "colours": {**look["colours"], **colours}}
+
+
+GUARD = recolour(SCOUT, b=COAL.base, B=COAL.shade, s=TAN.base, S=TAN.shade, m=TAN.shade, t=BLUE.base, T=BLUE.shade,
+                 l=BLUE.light, g=NAVY.shade, G=NAVY.shade, n=NAVY.base, N=NAVY.shade)
+RAIDER = recolour(SCOUT, b=RED.base, B=RED.shade, s=SKIN.base, S=SKIN.shade, m=WINE.base, t=WINE.base, T=WINE.shade,
+                  l=RED.light, g=COAL.base, G=COAL.shade, n=BARK.base, N=BARK.shade)
+
+
+def card():
+    """The menu's card: the scout with a sword squares up to a raider on pixel turf."""
+    from .modes import DAY, FLOOR, clouds, scene
+    big = 1.4  # The card's cells are a little larger than the world's.
+    def at_cells(look, x, mirror=False):
+        parts = []
+        flip = "scale(-1 1)" if mirror else ""
+        rows, colours = look, None
+        return group(parts, f"translate({x} {FLOOR}) {flip} scale({big})")
+    def standing(look, x, mirror=False, weapon=None):
+        pivots = {"Head": (-5, -9), "Torso": (-4, -9), "Arm": (-1.5, 0), "Leg": (-1.5, 0)}
+        rows = {"Head": look["head"], "Torso": look["torso"], "Arm": look["arm"], "Leg": look["leg"]}
+        stance = [("Arm", -1, SHOULDER), ("Leg", -1, HIP), ("Leg", 1, HIP), ("Torso", 0, HIP), ("Head", 0, NECK)]
+        shapes = [group(cells(rows[n], look["colours"], pivots[n][0] + x0, pivots[n][1] - y0)) for n, x0, y0 in stance]
+        arm = group(cells(rows["Arm"], look["colours"], -1.5, 0), f"translate({0.5 * CELL} {-SHOULDER * CELL}) rotate(-100)")
+        held = group(cells(weapon[0], weapon[1], weapon[2], weapon[3]),
+                     f"translate({0.5 * CELL} {-SHOULDER * CELL}) rotate(-100) translate(0 {7 * CELL}) rotate(-90)") if weapon else ""
+        flip = "scale(-1 1)" if mirror else ""
+        return group([shapes, held, arm], f"translate({x} {FLOOR}) {flip} scale({big})")
+    turf = [group(cells(grass_tile()[:5], EARTH, 0, 0), f"translate({x} {FLOOR - 2}) scale(1)") for x in range(-180, 180, 100)]
+    steel = {"w": STEEL.light, "s": STEEL.shade, "y": YELLOW.base, "b": BARK.base}
+    gun = {"i": IRON.light, "I": IRON.base, "b": BARK.base}
+    return scene(DAY, None, [clouds((-110, -70, 0.5), (90, -96, 0.4))],
+                 [turf, standing(SCOUT, -70, weapon=(SWORD, steel, -2, -3.5)),
+                  standing(RAIDER, 80, mirror=True, weapon=(PISTOL, gun, -4, -3.5))])
+
+
+def draw():
+    figure("Scout", **SCOUT)
+    figure("Guard", **GUARD)
+    figure("Raider", **RAIDER)
+    from .modes import centred
+    save("modes/PixelAction", centred(360, 260), card())
+
+
+def speckled(width, height, base, marks, seed):
+    """A grid of `base` with scattered letters of `marks`, the same every time."""
+    state = seed
+    rows = []
+    for y in range(height):
+        row = ""
+        for x in range(width):
+            state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+            row += marks[state % len(marks)] if state % 9 == 0 else base
+        rows.append(row)
+    return rows
+
+
+def grass_tile():
+    """One unit of turf: a grass lip over earth, repeating sideways."""
+    top = ["LLLLLLLLLLLLLLLLLLLL",
+           "gLgggLggggLgggLggLgg",
+           "ggggggggGggggggggGgg",
+           "GgGgGGgGgGGgGgGGGgGG",
+           "dGdGddGdddGddGdddGdd"]
+    return top + speckled(20, 15, "d", "DDo", 7)
+
+
+EARTH = {"L": GREEN.light, "g": GREEN.base, "G": GREEN.shade, "d": WOOD.shade, "D": BARK.base, "o": BARK.shade}
+
+SWORD = ["..........kk....",
+         ".kk......kwwk...",
+         "kyyk....kwwwsk..",
+         "kbbkkkkkwwwsk...",
+         "kbbyywwwwwsk....",
+         "kyykkkkksskk....",
+         ".kk.....kk......"]
+
+PISTOL = ["kkkkkkkkk",
+          "kiiiiiiIk",
+          "kIIIIIIIk",
+          "kIkbbkkk.",
+          ".kkbbk...",
+          "...kbbk..",
+          "...kkkk.."]
+
+
+def recolour(look, **colours):
+    """Another character on the scout's grids, with its own colours."""
+    return {**look, "colours": {**look["colours"], **colours}}
+
+
+GUARD = recolour(SCOUT, b=COAL.base, B=COAL.shade, s=TAN.base, S=TAN.shade, m=TAN.shade, t=BLUE.base, T=BLUE.shade,
+                 l=BLUE.light, g=NAVY.shade, G=NAVY.shade, n=NAVY.base, N=NAVY.shade)
+RAIDER = recolour(SCOUT, b=RED.base, B=RED.shade, s=SKIN.base, S=SKIN.shade, m=WINE.base, t=WINE.base, T=WINE.shade,
+                  l=RED.light, g=COAL.base, G=COAL.shade, n=BARK.base, N=BARK.shade)
+
+
+def card():
+    """The menu's card: the scout with a sword squares up to a raider on pixel turf."""
+    from .modes import DAY, FLOOR, clouds, scene
+    big = 1.4  # The card's cells are a little larger than the world's.
+    def at_cells(look, x, mirror=False):
+        parts = []
+        flip = "scale(-1 1)" if mirror else ""
+        rows, colours = look, None
+        return group(parts, f"translate({x} {FLOOR}) {flip} scale({big})")
+    def standing(look, x, mirror=False, weapon=None):
+        pivots = {"Head": (-5, -9), "Torso": (-4, -9), "Arm": (-1.5, 0), "Leg": (-1.5, 0)}
+        rows = {"Head": look["head"], "Torso": look["torso"], "Arm": look["arm"], "Leg": look["leg"]}
+        stance = [("Arm", -1, SHOULDER), ("Leg", -1, HIP), ("Leg", 1, HIP), ("Torso", 0, HIP), ("Head", 0, NECK)]
+        shapes = [group(cells(rows[n], look["colours"], pivots[n][0] + x0, pivots[n][1] - y0)) for n, x0, y0 in stance]
+        arm = group(cells(rows["Arm"], look["colours"], -1.5, 0), f"translate({0.5 * CELL} {-SHOULDER * CELL}) rotate(-100)")
+        held = group(cells(weapon[0], weapon[1], weapon[2], weapon[3]),
+                     f"translate({0.5 * CELL} {-SHOULDER * CELL}) rotate(-100) translate(0 {7 * CELL}) rotate(-90)") if weapon else ""
+        flip = "scale(-1 1)" if mirror else ""
+        return group([shapes, held, arm], f"translate({x} {FLOOR}) {flip} scale({big})")
+    turf = [group(cells(grass_tile()[:5], EARTH, 0, 0), f"translate({x} {FLOOR - 2}) scale(1)") for x in range(-180, 180, 100)]
+    steel = {"w": STEEL.light, "s": STEEL.shade, "y": YELLOW.base, "b": BARK.base}
+    gun = {"i": IRON.light, "I": IRON.base, "b": BARK.base}
+    return scene(DAY, None, [clouds((-110, -70, 0.5), (90, -96, 0.4))],
+                 [turf, standing(SCOUT, -70, weapon=(SWORD, steel, -2, -3.5)),
+                  standing(RAIDER, 80, mirror=True, weapon=(PISTOL, gun, -4, -3.5))])
+
+
+def draw():
+    figure("Scout", **SCOUT)
+    figure("Guard", **GUARD)
+    figure("Raider", **RAIDER)
+    from .modes import centred
+    save("modes/PixelAction", centred(360, 260), card())
+    save_grid("pixel/ground/Grass", grass_tile(), EARTH, -10, -10)
+    save_grid("pixel/ground/Earth", speckled(20, 20, "d", "DDo", 7), EARTH, -10, -10)
+    steel = {"w": STEEL.light, "s": STEEL.shade, "y": YELLOW.base, "b": BARK.base}
+    save_grid("pixel/weapons/Sword", [r[::-1] for r in SWORD][::1] if False else SWORD, steel, -2, -3.5)
+    save_grid("pixel/weapons/Pistol", PISTOL, {"i": IRON.light, "I": IRON.base, "b": BARK.base}, -4, -3.5,
+              muzzle=[5, -2])
+    save_grid("pixel/Bullet", ["yyy"], {"y": YELLOW.light}, -1.5, -0.5)
+    save_grid("pixel/Blood", ["rr", "rR"], {"r": RED.base, "R": RED.shade}, -1, -1)
