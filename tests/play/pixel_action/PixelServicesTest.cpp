@@ -28,6 +28,7 @@ class PixelServicesTest : public PlayTest {
 protected:
     /// Starts the scene on these stored preferences and platform settings.
     void Open(const std::string& preferences = "{}", const std::string& settings = "{}") {
+        Quit();
         std::ofstream(Data("preferences.json")) << preferences;
         std::ofstream(Data("PlatformSettings.json")) << settings;
         Start("PixelServices");
