@@ -145,6 +145,8 @@ TEST(HttpDateTest, ReadsWholeWebDatesOnly) {
     EXPECT_EQ(HttpDate::Format(moment), "Tue, 29 Dec 2026 15:43:02 GMT");
     EXPECT_EQ(HttpDate::Parse("Tue, 29 Dec 2026 15:43:02 GMT"), moment);
     EXPECT_EQ(HttpDate::Format(Date::Parse("2024-02-29T00:00:00Z").UnixTime()), "Thu, 29 Feb 2024 00:00:00 GMT");
+    EXPECT_EQ(HttpDate::Parse(HttpDate::Format(Date().UnixTime())), Date().UnixTime())
+        << "the first moment is a date too";
     for (const char* unreadable : {"", "yesterday", "Tue, 29 Dec 2026 15:43:02 CET", "Tue, 30 Feb 2026 15:43:02 GMT",
                                    "Tue, 29 Dez 2026 15:43:02 GMT", "Tue, 29 Dec 2026 25:43:02 GMT",
                                    "Tue,  29 Dec 2026 15:43:02 GMT", "2026-12-29T15:43:02Z"}) {
