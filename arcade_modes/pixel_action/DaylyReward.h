@@ -55,11 +55,6 @@ public:
     /// Claims today's cell.
     void GetReward();
 
-    int CurrentReward() const { return _currentReward; }
-    /// Seconds until today's cell can be claimed.
-    float SecondsLeft() const { return _currentTime; }
-    bool IsCounting() const { return _countdown.IsRunning(); }
-
 private:
     void OnStart() override;
     Routine Initialize();

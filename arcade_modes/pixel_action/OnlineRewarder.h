@@ -21,9 +21,6 @@ public:
 
     void ClaimReward();
 
-    int CurrentIndex() const { return _currentIndexReward; }
-    bool IsTiming() const { return isTimerRunning; }
-
 private:
     void OnStart() override;
     void OnUpdate() override;

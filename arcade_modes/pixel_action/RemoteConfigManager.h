@@ -23,7 +23,6 @@ public:
     int64_t DelayTimeFirstInter() const { return _delayTimeFirstInter; }
     int64_t RewardWheelX() const { return _rewardWheelX; }
     int64_t InterCountReward() const { return _interCountReward; }
-    bool BoolBanner() const { return _boolBanner; }
 
     int64_t GetLong(std::string_view key) const;
     std::string GetString(std::string_view key) const;

@@ -22,8 +22,6 @@ public:
     void ActivationTimer();
     Routine StartTimer();
 
-    bool IsCounting() const { return adCoroutine.IsRunning(); }
-
 private:
     void SetCount(int seconds);
 

@@ -29,8 +29,6 @@ public:
     void OpenIter();
     void SaveTimer() {}
 
-    const std::string& Language() const { return _lang; }
-
 private:
     void OnCreate() override;
     void OnStart() override;

@@ -39,8 +39,6 @@ public:
     void ShowBanner(const std::string& unit) override;
     void HideBanner(const std::string& unit) override;
 
-    /// Whether an ad covers the screen.
-    bool IsShowing() const { return static_cast<bool>(_screen); }
     void SceneUnloaded();
 
 private:

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/assets/Value.h"
+#include "engine/base/Errors.h"
 #include "engine/scene/Device.h"
 #include "engine/scene/Log.h"
 
@@ -25,7 +26,13 @@ void LocalAnalytics::Activate(std::string_view apiKey) {
 }
 
 void LocalAnalytics::ReportEvent(std::string_view name, std::string_view json) {
-    Write({{"service", "reports"}, {"event", std::string(name)}, {"body", std::string(json)}});
+    // The body as it stands, where it is JSON.
+    Value body = std::string(json);
+    try {
+        body = Value::Parse(json, "a report");
+    } catch (const AssetError&) {
+    }
+    Write({{"service", "reports"}, {"event", std::string(name)}, {"body", std::move(body)}});
 }
 
 void LocalAnalytics::LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) {

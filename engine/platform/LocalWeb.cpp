@@ -45,7 +45,7 @@ std::optional<int64_t> HttpDate::Parse(std::string_view text) {
     if (month == Months.size()) return std::nullopt;
     const std::string iso = fmt::format("{}-{:02}-{}T{}Z", year, month + 1, day, clock);
     const Date date = Date::Parse(iso);
-    if (date == Date() || date.ToText() != iso) return std::nullopt;
+    if (date.ToText() != iso) return std::nullopt;
     return date.UnixTime();
 }
 

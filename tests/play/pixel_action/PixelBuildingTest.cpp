@@ -13,7 +13,8 @@ namespace sandlark::arcade_modes::pixel_action {
 namespace {
 
 constexpr char Scene[] = "PixelAction";
-/// Where the field's turf is clear of the HUD, and the player stands at 0.
+/// A little over the field's turf, on which the player stands at 0. Things are let go of a unit above it, clear of
+/// the controls along the bottom of the screen.
 constexpr float Floor = -2.6f;
 
 class PixelBuildingTest : public SandboxTest {
@@ -33,7 +34,7 @@ protected:
     std::vector<Ref<core::Entity>> Build(const std::vector<std::pair<std::string, float>>& things) {
         PressKey("Tab", 0.5f);
         std::vector<Ref<core::Entity>> placed;
-        for (const auto& [name, x] : things) placed.push_back(Spawn(name, {x, Floor + 0.3f}, 0.3f));
+        for (const auto& [name, x] : things) placed.push_back(Spawn(name, {x, Floor + 1}, 0.4f));
         SetSideBarOpen(false);
         PressKey("Tab", 0.6f);
         return placed;
@@ -42,10 +43,10 @@ protected:
 
 TEST_F(PixelBuildingTest, TheSwitchShowsTheBuildingControlsAndASwitchBackWithinTheirFadeKeepsThem) {
     ASSERT_FALSE(Building()) << "the phase opens on the character";
-    EXPECT_TRUE(Find("PixelHud/Switch/Hand").IsActive());
-    Tap("PixelHud/Switch", 0.2f);
+    EXPECT_TRUE(Find("PixelHud/BottomBar/Switch/Hand").IsActive());
+    Tap("PixelHud/BottomBar/Switch", 0.2f);
     EXPECT_TRUE(Building());
-    EXPECT_FALSE(Find("PixelHud/Switch/Hand").IsActive()) << "the hand goes at the first press";
+    EXPECT_FALSE(Find("PixelHud/BottomBar/Switch/Hand").IsActive()) << "the hand goes at the first press";
     EXPECT_EQ(Platform::Store().GetInt(SwitcherFase::TouchTutorKey, 0), 1);
 
     PressKey("Tab", 0.2f);
@@ -75,7 +76,7 @@ TEST_F(PixelBuildingTest, BuildingPlacesFightersThatCountTowardsTheRagdollLimitA
 
 TEST_F(PixelBuildingTest, TwoFightersOfOppositeSidesFightUntilOneDropsItsGearAndFadesAway) {
     // Each lands beside the field's gear: the guard by the sword, the raider by the pistol.
-    const auto placed = Build({{"PixelGuard", -2.9f}, {"PixelRaider", 3.6f}});
+    const auto placed = Build({{"PixelGuard", -2.9f}, {"PixelRaider", 4.3f}});
     const Ref<CharacterState> guard = placed[0]->Object().GetComponent<CharacterState>();
     const Ref<CharacterState> raider = placed[1]->Object().GetComponent<CharacterState>();
     EXPECT_TRUE(placed[0]->Object().GetComponent<CharacterEquper>()->Weapon()) << "each took the gear it touched";
