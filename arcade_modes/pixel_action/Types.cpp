@@ -1,5 +1,6 @@
 #include "arcade_modes/pixel_action/Types.h"
 
+#include "arcade_modes/pixel_action/AdCover.h"
 #include "arcade_modes/pixel_action/AdquornAdss.h"
 #include "arcade_modes/pixel_action/ButtonShop.h"
 #include "arcade_modes/pixel_action/CharacterEquper.h"
@@ -56,6 +57,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<NpcController>();
     types.Add<PixelSceneExit>();
     types.Add<PixelBuildingHost>();
+    types.Add<AdCover>();
     types.Add<SwitcherFase>();
     types.Add<InputSelector>();
     types.Add<PixelButton>();

@@ -31,6 +31,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override { Stop(); }
     void OnUpdate() override;
     void Stop();
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "arcade_modes/pixel_action/CharacterEquper.h"
 #include "arcade_modes/pixel_action/CharacterState.h"
 #include "arcade_modes/pixel_action/LevelSwitcher.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/EventModeTest.h"
+#include "tests/support/PlayTest.h"
 
 namespace sandlark::arcade_modes::pixel_action {
 namespace {
@@ -172,6 +175,40 @@ TEST_F(PixelActionTest, ThePlayerComesBackAtTheSpawnPoint2sAfterItsDeathAndALeve
     const Vec2 walked = PlayerAt();
     game->Wait(2.5f);
     EXPECT_NEAR(PlayerAt().x, walked.x, 0.1f);
+}
+
+}  // namespace
+}  // namespace sandlark::arcade_modes::pixel_action
+
+namespace sandlark::arcade_modes::pixel_action {
+namespace {
+
+/// The phase with ads paced to come early.
+class PixelAdTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Quit();
+        std::ofstream(options.game.dataDirectory + "/PlatformSettings.json")
+            << R"({"remoteValues": {"interFirstDelay": 5, "interCooldown": 5}})";
+        Start(Scene);
+    }
+};
+
+TEST_F(PixelAdTest, WhileAnAdCoversTheScreenTheKeysNeitherMoveThePlayerNorLeave) {
+    for (float waited = 0; waited < 12 && !Shows("AdScreen"); waited += 0.5f) game->Wait(0.5f);
+    ASSERT_TRUE(Shows("AdScreen"));
+    const Vec2 before = Find("Player").Position();
+    game->Key("D", true);
+    game->Key("Escape", true);
+    game->Wait(1);
+    game->Key("Escape", false);
+    EXPECT_EQ(SceneManager::CurrentName(), Scene);
+    EXPECT_NEAR(Find("Player").Position().x, before.x, 0.01f);
+
+    game->Wait(2.2f);
+    Tap("AdScreen/Card/Close", 0.5f);
+    EXPECT_GT(Find("Player").Position().x, before.x + 0.5f) << "the key that is still held counts again";
+    game->Key("D", false);
 }
 
 }  // namespace
