@@ -5,6 +5,7 @@
 #include "arcade_modes/pixel_action/ButtonShop.h"
 #include "arcade_modes/pixel_action/CharacterEquper.h"
 #include "arcade_modes/pixel_action/CharacterLock.h"
+#include "arcade_modes/pixel_action/CharacterSkinSwitcher.h"
 #include "arcade_modes/pixel_action/CharacterState.h"
 #include "arcade_modes/pixel_action/CoinWallet.h"
 #include "arcade_modes/pixel_action/DaylyReward.h"
@@ -58,6 +59,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<PixelSceneExit>();
     types.Add<PixelBuildingHost>();
     types.Add<AdCover>();
+    types.Add<CharacterSkinSwitcher>();
+    types.Add<ButtonSkin>();
     types.Add<SwitcherFase>();
     types.Add<InputSelector>();
     types.Add<PixelButton>();

@@ -3,13 +3,16 @@
 #include <fstream>
 
 #include "arcade_modes/pixel_action/CharacterEquper.h"
+#include "arcade_modes/pixel_action/CharacterSkinSwitcher.h"
 #include "arcade_modes/pixel_action/CharacterState.h"
 #include "arcade_modes/pixel_action/LevelSwitcher.h"
 #include "arcade_modes/pixel_action/WeaponCheker.h"
 #include "arcade_modes/pixel_action/kit/PixelCharacterController.h"
 #include "arcade_modes/pixel_action/kit/PixelProjectile.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/Preferences.h"
 #include "tests/support/EventModeTest.h"
 #include "tests/support/PlayTest.h"
 
@@ -209,6 +212,72 @@ TEST_F(PixelAdTest, WhileAnAdCoversTheScreenTheKeysNeitherMoveThePlayerNorLeave)
     Tap("AdScreen/Card/Close", 0.5f);
     EXPECT_GT(Find("Player").Position().x, before.x + 0.5f) << "the key that is still held counts again";
     game->Key("D", false);
+}
+
+}  // namespace
+}  // namespace sandlark::arcade_modes::pixel_action
+
+namespace sandlark::arcade_modes::pixel_action {
+namespace {
+
+constexpr char Skins[] = "PixelHud/SkinWindow/Card/Grid/";
+
+/// The phase opened on stored preferences of the publishing store.
+class PixelSkinTest : public PlayTest {
+protected:
+    void Open(const std::string& preferences) {
+        Quit();
+        std::ofstream(options.game.dataDirectory + "/preferences.json") << preferences;
+        Start(Scene);
+        game->Wait(1);
+        Tap("PixelHud/Controls/Skins", 0.5f);
+    }
+
+    std::string HeadSprite() { return Find<SpriteRenderer>("Player/Body/Head")->GetSprite().Name(); }
+    bool Locked(const std::string& skin) { return Shows(Skins + skin + "/Lock"); }
+};
+
+TEST_F(PixelSkinTest, ACoinSkinOneCoinShortStaysLockedAndFreeAndWithEnoughIsBoughtWornAndKept) {
+    Open(R"({"CoinWallet": 49})");
+    Tap(Skins + std::string("Knight"), 0.3f);
+    EXPECT_TRUE(Locked("Knight"));
+    EXPECT_EQ(Preferences::GetInt("CoinWallet", -1), 49);
+    EXPECT_EQ(HeadSprite(), "pixel/Scout#Head");
+
+    Open(R"({"CoinWallet": 50})");
+    Tap(Skins + std::string("Knight"), 0.3f);
+    EXPECT_FALSE(Locked("Knight"));
+    EXPECT_EQ(Preferences::GetInt("CoinWallet", -1), 0);
+    EXPECT_EQ(HeadSprite(), "pixel/Knight#Head");
+    EXPECT_EQ(Find<SpriteRenderer>("Player/Body/LegBack")->GetSprite().Name(), "pixel/Knight#Leg");
+
+    SceneManager::Load(Scene);
+    game->Wait(0.5f);
+    EXPECT_EQ(HeadSprite(), "pixel/Knight#Head") << "the worn skin comes back at the next visit";
+    EXPECT_FALSE(Shows(Skins + std::string("Knight/Lock")));
+}
+
+TEST_F(PixelSkinTest, AnAdSkinIsGrantedWhenTheAdIsWatchedAndNotWhenItIsSkipped) {
+    Open("{}");
+    Tap(Skins + std::string("Ranger"), 0.5f);
+    ASSERT_TRUE(Shows("AdScreen"));
+    Tap("AdScreen/Card/Skip", 0.5f);
+    EXPECT_TRUE(Locked("Ranger"));
+    EXPECT_EQ(HeadSprite(), "pixel/Scout#Head");
+
+    game->Wait(1);
+    Tap(Skins + std::string("Ranger"), 0.5f);
+    ASSERT_TRUE(Shows("AdScreen"));
+    game->Wait(5);
+    Tap("AdScreen/Card/Close", 0.5f);
+    EXPECT_FALSE(Locked("Ranger"));
+    EXPECT_EQ(HeadSprite(), "pixel/Ranger#Head");
+    EXPECT_EQ(Preferences::GetInt(ButtonSkin::OwnedKey(1), 0), 1);
+}
+
+TEST_F(PixelSkinTest, AStoredSkinNumberThatNamesNoSkinWearsTheFirst) {
+    Open(R"({"CurrentGeneralskin": 99})");
+    EXPECT_EQ(HeadSprite(), "pixel/Scout#Head");
 }
 
 }  // namespace

@@ -87,6 +87,54 @@ RAIDER = recolour(SCOUT, b=RED.base, B=RED.shade, s=SKIN.base, S=SKIN.shade, m=W
                   l=RED.light, g=COAL.base, G=COAL.shade, n=BARK.base, N=BARK.shade)
 
 
+KNIGHT_HEAD = ["..kkkkkk..",
+               ".kwwwwwsk.",
+               "kwssssssSk",
+               "kssssssssk",
+               "kkkkkkkkkk",
+               "ksssseeesk",
+               "kSssssssSk",
+               ".kSssssSk.",
+               "..kkkkkk.."]
+ROBOT_HEAD = ["..kkkkkk..",
+              ".kiiiiiik.",
+              "kiIIIIIIik",
+              "kiIIIyIyik",
+              "kiIIIIIIik",
+              "kiIIIrrrik",
+              "kiIIIIIIik",
+              ".kiiiiiik.",
+              "..kkkkkk.."]
+SPACE_HEAD = ["..kkkkkk..",
+              ".kwwwwwwk.",
+              "kwwwwwwwwk",
+              "kwwkvvvvvk",
+              "kwwkvVvvvk",
+              "kwwkvvvvvk",
+              "kwwwkkkkwk",
+              ".kwwwwwwk.",
+              "..kkkkkk.."]
+METAL = {"w": STEEL.light, "s": STEEL.base, "S": STEEL.shade, "i": IRON.light, "I": IRON.base, "y": YELLOW.light,
+         "r": RED.base, "v": BLUE.base, "V": BLUE.light}
+
+RANGER = recolour(SCOUT, b=OLIVE.shade, B=PINE.shade, t=PINE.base, T=PINE.shade, l=PINE.light, g=BARK.base,
+                  G=BARK.shade, n=OLIVE.base, N=OLIVE.shade)
+MEDIC = recolour(SCOUT, b=SAND.base, B=SAND.shade, s=SKIN.base, t=WHITE.base, T=WHITE.shade, l=RED.base, g=RED.base,
+                 G=RED.shade, n=WHITE.shade, N=STONE.base)
+PIRATE = recolour(SCOUT, b=RED.base, B=RED.shade, s=TAN.base, S=TAN.shade, m=TAN.shade, t=CREAM.base, T=CREAM.shade,
+                  l=WHITE.light, g=COAL.base, G=COAL.shade, n=COAL.base, N=COAL.shade)
+KNIGHT = {**recolour(SCOUT, **{**METAL, "t": STEEL.base, "T": STEEL.shade, "l": STEEL.light, "g": RED.base,
+                               "G": RED.shade, "n": IRON.base, "N": IRON.shade}),
+          "head": KNIGHT_HEAD}
+ROBOT = {**recolour(SCOUT, **{**METAL, "t": IRON.light, "T": IRON.base, "l": YELLOW.base, "g": IRON.base,
+                              "G": IRON.shade, "n": IRON.base, "N": IRON.shade, "s": IRON.light, "S": IRON.base}),
+         "head": ROBOT_HEAD}
+ASTRONAUT = {**recolour(SCOUT, **{**METAL, "t": WHITE.base, "T": WHITE.shade, "l": ORANGE.base, "g": ORANGE.base,
+                                  "G": ORANGE.shade, "n": WHITE.base, "N": WHITE.shade}),
+             "head": SPACE_HEAD}
+SKINS = {"Ranger": RANGER, "Medic": MEDIC, "Knight": KNIGHT, "Pirate": PIRATE, "Robot": ROBOT, "Astronaut": ASTRONAUT}
+
+
 def card():
     """The menu's card: the scout with a sword squares up to a raider on pixel turf."""
     from .modes import DAY, FLOOR, clouds, scene
@@ -116,6 +164,8 @@ def card():
 
 def draw():
     figure("Scout", **SCOUT)
+    for name, look in SKINS.items():
+        figure(name, **look)
     figure("Guard", **GUARD, item="PixelGuard")
     figure("Raider", **RAIDER, item="PixelRaider")
     from .modes import centred
@@ -175,6 +225,54 @@ RAIDER = recolour(SCOUT, b=RED.base, B=RED.shade, s=SKIN.base, S=SKIN.shade, m=W
                   l=RED.light, g=COAL.base, G=COAL.shade, n=BARK.base, N=BARK.shade)
 
 
+KNIGHT_HEAD = ["..kkkkkk..",
+               ".kwwwwwsk.",
+               "kwssssssSk",
+               "kssssssssk",
+               "kkkkkkkkkk",
+               "ksssseeesk",
+               "kSssssssSk",
+               ".kSssssSk.",
+               "..kkkkkk.."]
+ROBOT_HEAD = ["..kkkkkk..",
+              ".kiiiiiik.",
+              "kiIIIIIIik",
+              "kiIIIyIyik",
+              "kiIIIIIIik",
+              "kiIIIrrrik",
+              "kiIIIIIIik",
+              ".kiiiiiik.",
+              "..kkkkkk.."]
+SPACE_HEAD = ["..kkkkkk..",
+              ".kwwwwwwk.",
+              "kwwwwwwwwk",
+              "kwwkvvvvvk",
+              "kwwkvVvvvk",
+              "kwwkvvvvvk",
+              "kwwwkkkkwk",
+              ".kwwwwwwk.",
+              "..kkkkkk.."]
+METAL = {"w": STEEL.light, "s": STEEL.base, "S": STEEL.shade, "i": IRON.light, "I": IRON.base, "y": YELLOW.light,
+         "r": RED.base, "v": BLUE.base, "V": BLUE.light}
+
+RANGER = recolour(SCOUT, b=OLIVE.shade, B=PINE.shade, t=PINE.base, T=PINE.shade, l=PINE.light, g=BARK.base,
+                  G=BARK.shade, n=OLIVE.base, N=OLIVE.shade)
+MEDIC = recolour(SCOUT, b=SAND.base, B=SAND.shade, s=SKIN.base, t=WHITE.base, T=WHITE.shade, l=RED.base, g=RED.base,
+                 G=RED.shade, n=WHITE.shade, N=STONE.base)
+PIRATE = recolour(SCOUT, b=RED.base, B=RED.shade, s=TAN.base, S=TAN.shade, m=TAN.shade, t=CREAM.base, T=CREAM.shade,
+                  l=WHITE.light, g=COAL.base, G=COAL.shade, n=COAL.base, N=COAL.shade)
+KNIGHT = {**recolour(SCOUT, **{**METAL, "t": STEEL.base, "T": STEEL.shade, "l": STEEL.light, "g": RED.base,
+                               "G": RED.shade, "n": IRON.base, "N": IRON.shade}),
+          "head": KNIGHT_HEAD}
+ROBOT = {**recolour(SCOUT, **{**METAL, "t": IRON.light, "T": IRON.base, "l": YELLOW.base, "g": IRON.base,
+                              "G": IRON.shade, "n": IRON.base, "N": IRON.shade, "s": IRON.light, "S": IRON.base}),
+         "head": ROBOT_HEAD}
+ASTRONAUT = {**recolour(SCOUT, **{**METAL, "t": WHITE.base, "T": WHITE.shade, "l": ORANGE.base, "g": ORANGE.base,
+                                  "G": ORANGE.shade, "n": WHITE.base, "N": WHITE.shade}),
+             "head": SPACE_HEAD}
+SKINS = {"Ranger": RANGER, "Medic": MEDIC, "Knight": KNIGHT, "Pirate": PIRATE, "Robot": ROBOT, "Astronaut": ASTRONAUT}
+
+
 def card():
     """The menu's card: the scout with a sword squares up to a raider on pixel turf."""
     from .modes import DAY, FLOOR, clouds, scene
@@ -204,6 +302,8 @@ def card():
 
 def draw():
     figure("Scout", **SCOUT)
+    for name, look in SKINS.items():
+        figure(name, **look)
     figure("Guard", **GUARD, item="PixelGuard")
     figure("Raider", **RAIDER, item="PixelRaider")
     from .modes import centred
