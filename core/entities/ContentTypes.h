@@ -48,7 +48,8 @@ NAMED_ENUM(ItemsType, Default, Box, VerticalBrickWall, HorizontalBrickWall, Kett
            NewRagdoll34, NewRagdoll35, NewRagdoll36, NewRagdoll37, NewRagdoll38, NewRagdoll39, NewRagdoll40,
            NewRagdoll41, NewRagdoll42, NewRagdoll43, NewRagdoll44, NewRagdoll45, NewRagdoll46, NewRagdoll47,
            NewRagdoll48, NewRagdoll49, NewRagdoll50, NewRagdoll51, PixelGuard, PixelRaider,
-           PixelSword, PixelPistol);
+           PixelSword, PixelPistol, PixelKnife, PixelBat, PixelSpear, PixelSmg, PixelRifle, PixelCap, PixelHelmet,
+           PixelVest, PixelHoodie);
 
 /// The joining tools.
 NAMED_ENUM(ToolsType, Default, SteelBar, ToughSteelBar, FreeSteelBar, Rope, Spring);

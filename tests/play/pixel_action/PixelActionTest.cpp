@@ -55,7 +55,7 @@ protected:
 
     int FlyingShots() {
         int flying = 0;
-        for (const Ref<SceneObject>& shot : game->Find("Bullet")) flying += shot->IsActive();
+        for (const Ref<SceneObject>& shot : game->Find("@PixelProjectile")) flying += shot->IsActive();
         return flying;
     }
 };
@@ -143,6 +143,45 @@ TEST_F(PixelActionTest, AHeldTriggerFiresAfterTheWindUpAtTheIntervalAndStopsAtRe
     Press("E", 0.05f);
     EXPECT_FALSE(gear->IsWeaponGun());
     EXPECT_TRUE(Find("Pistol").IsActive());
+}
+
+TEST_F(PixelActionTest, GearIsWornWhereItBelongsAndTheWeaponsKindChoosesTheStrike) {
+    Open();
+    const Ref<CharacterEquper> gear = Find<CharacterEquper>("Player");
+    const Ref<PixelCharacterController> controller = Find<PixelCharacterController>("Player");
+    WalkTo(-6);
+    Press("E", 0.05f);
+    ASSERT_TRUE(gear->Hat());
+    EXPECT_TRUE(Find("Player/*/HatPoint/Models/Cap").IsActive());
+
+    WalkTo(-3);
+    Press("E", 0.05f);
+    ASSERT_TRUE(gear->Weapon());
+    EXPECT_TRUE(Find("Player/*/Hand/Models/Sword").IsActive());
+    Press("F", 0.1f);
+    EXPECT_EQ(controller->Pose(), "Swipe");
+
+    WalkTo(7);
+    Press("E", 0.05f);
+    ASSERT_TRUE(gear->Jacket());
+    EXPECT_TRUE(Find("Player/*/Torso/Jackets/Vest").IsActive());
+    EXPECT_TRUE(Find("Player/*/ArmFront/Sleeves/Vest").IsActive());
+
+    // E with nothing in reach takes off the weapon, then the hat, then the jacket, each left behind.
+    float x = 7.5f;
+    for (const char* worn : {"Sword", "Cap", "Vest"}) {
+        WalkTo(x += 1.5f);
+        Press("E", 0.3f);
+        EXPECT_TRUE(Find(std::string(worn)).IsActive()) << worn << " lies in the world again";
+    }
+    EXPECT_FALSE(gear->CheckDrop());
+
+    Tap("*/LevelButtons/Level3", 0.5f);
+    WalkTo(-6);
+    Press("E", 0.05f);
+    ASSERT_TRUE(gear->Weapon());
+    Press("F", 0.1f);
+    EXPECT_EQ(controller->Pose(), "Stab") << "a knife stabs";
 }
 
 TEST_F(PixelActionTest, ThePlayerComesBackAtTheSpawnPoint2sAfterItsDeathAndALevelSwitchRevivesAtOnce) {

@@ -141,7 +141,9 @@ TEST_F(PixelBuildingTest, GearThatIsClearedAwayWhileWornLeavesItsSlotEmpty) {
     game->Key("J", true);
     game->Wait(1);
     game->Key("J", false);
-    EXPECT_TRUE(game->Find("Bullet").empty());
+    int flying = 0;
+    for (const Ref<SceneObject>& shot : game->Find("@PixelProjectile")) flying += shot->IsActive();
+    EXPECT_EQ(flying, 0);
 }
 
 }  // namespace

@@ -162,6 +162,98 @@ def card():
                   standing(RAIDER, 80, mirror=True, weapon=(PISTOL, gun, -4, -3.5))])
 
 
+KNIFE = ["..k.......",
+         "kkykkkkk..",
+         "kbywwwwwkk",
+         "kbyssssk..",
+         "kkykkkk...",
+         "..k......."]
+
+BAT = ["..............",
+       "........kkkkk.",
+       "kkkkkkkkwwwwwk",
+       "kbbbwwwwwwwwwk",
+       "kkkkkkkkssssk.",
+       "........kkkk.."]
+
+SPEAR = ["......................kk....",
+         "kkkkkkkkkkkkkkkkkkkkkkwwk...",
+         "kbbbbbbbbbbbbbbbbbbbbkwwwsk.",
+         "kkkkkkkkkkkkkkkkkkkkkkssk...",
+         "......................kk...."]
+
+SMG = ["..kkkkkkkkkkk",
+       "kkiiiiiiiiiIk",
+       "kIIIIIIIIkkk.",
+       "kkkkbbkIk....",
+       "...kbbkkk....",
+       "...kbbk......",
+       "...kkkk......"]
+
+RIFLE = ["......kkkkkkkkkkkk..",
+         "kkkkkkiiiiiiiiiiiIkk",
+         "kbbbbbIIIIIIIIIkkkk.",
+         "kbbbkkkbbkIkkkk.....",
+         "kkkk..kbbkkk........",
+         "......kkkk.........."]
+
+CAP = ["..kkkkkk....",
+       ".kbbbbbbk...",
+       "kbbblbbbbkkk",
+       "kbbbbbbbbBBk",
+       "kkkkkkkkkkkk"]
+
+HELMET = ["...kkkkkk...",
+          "..kssssssk..",
+          ".ksswssssSk.",
+          "kssssssssSSk",
+          "kkkkkkkkkkkk"]
+
+VEST_TORSO = ["kkk..kkk",
+              "kvvk.kvk",
+              "kvvk.kvk",
+              "kVvk.kvk",
+              "kVvk.kvk",
+              "kVvkkkvk",
+              "kVvvvvvk",
+              "kVVVVVVk",
+              "kkkkkkkk"]
+SLEEVE_SHORT = ["kkk",
+                "kvk",
+                "kVk",
+                "kkk",
+                "...",
+                "...",
+                "...",
+                "..."]
+HOODIE_TORSO = ["kkkkkkkk",
+                "khhhhhhk",
+                "kHhhhhhk",
+                "kHhkkhhk",
+                "kHhhhhhk",
+                "kHhhhhhk",
+                "kHhhhhhk",
+                "kHHHHHHk",
+                "kkkkkkkk"]
+SLEEVE_LONG = ["kkk",
+               "khk",
+               "kHk",
+               "kHk",
+               "kHk",
+               "kHk",
+               "kkk",
+               "..."]
+
+
+def jacket(name, torso, sleeve, colours):
+    """Saves `pixel/jackets/<name>`: the jacket as it lies on the ground, with its two pieces for the wearer."""
+    pieces = [grid_piece("Torso", torso, colours, -4, -9), grid_piece("Sleeve", sleeve, colours, -1.5, 0)]
+    lying = [group(cells(torso, colours, -4, -4.5)), group(cells(sleeve, colours, 4.5, -4.5)),
+             group(cells(sleeve, colours, -7.5, -4.5))]
+    save(f"pixel/jackets/{name}", (-7.5 * CELL, -9 * CELL, 15 * CELL, 18 * CELL),
+         [lying, [p.replace("<g id", '<g opacity="0" id') for p in pieces]])
+
+
 def draw():
     figure("Scout", **SCOUT)
     for name, look in SKINS.items():
@@ -197,13 +289,14 @@ def grass_tile():
 
 EARTH = {"L": GREEN.light, "g": GREEN.base, "G": GREEN.shade, "d": WOOD.shade, "D": BARK.base, "o": BARK.shade}
 
-SWORD = ["..........kk....",
-         ".kk......kwwk...",
-         "kyyk....kwwwsk..",
-         "kbbkkkkkwwwsk...",
-         "kbbyywwwwwsk....",
-         "kyykkkkksskk....",
-         ".kk.....kk......"]
+SWORD = ["...k..............",
+         "..kyk.............",
+         "kkkykkkkkkkkkkkk..",
+         "kbbywwwwwwwwwwwwkk",
+         "kbbyssssssssssssk.",
+         "kkkykkkkkkkkkkkk..",
+         "..kyk.............",
+         "...k.............."]
 
 PISTOL = ["kkkkkkkkk",
           "kiiiiiiIk",
@@ -300,6 +393,97 @@ def card():
                   standing(RAIDER, 80, mirror=True, weapon=(PISTOL, gun, -4, -3.5))])
 
 
+KNIFE = ["..........",
+         "kkkk.kkk..",
+         "kbbkkwwwkk",
+         "kbbkwwwssk",
+         "kkkk.kkkk."]
+
+BAT = ["..............",
+       "........kkkkk.",
+       "kkkkkkkkwwwwwk",
+       "kbbbwwwwwwwwwk",
+       "kkkkkkkkssssk.",
+       "........kkkk.."]
+
+SPEAR = ["......................kk....",
+         "kkkkkkkkkkkkkkkkkkkkkkwwk...",
+         "kbbbbbbbbbbbbbbbbbbbbkwwwsk.",
+         "kkkkkkkkkkkkkkkkkkkkkkssk...",
+         "......................kk...."]
+
+SMG = ["..kkkkkkkkkkk",
+       "kkiiiiiiiiiIk",
+       "kIIIIIIIIkkk.",
+       "kkkkbbkIk....",
+       "...kbbkkk....",
+       "...kbbk......",
+       "...kkkk......"]
+
+RIFLE = ["......kkkkkkkkkkkk..",
+         "kkkkkkiiiiiiiiiiiIkk",
+         "kbbbbbIIIIIIIIIkkkk.",
+         "kbbbkkkbbkIkkkk.....",
+         "kkkk..kbbkkk........",
+         "......kkkk.........."]
+
+CAP = ["..kkkkkk....",
+       ".kbbbbbbk...",
+       "kbbblbbbbkkk",
+       "kbbbbbbbbBBk",
+       "kkkkkkkkkkkk"]
+
+HELMET = ["...kkkkkk...",
+          "..kssssssk..",
+          ".ksswssssSk.",
+          "kssssssssSSk",
+          "kkkkkkkkkkkk"]
+
+VEST_TORSO = ["kkk..kkk",
+              "kvvk.kvk",
+              "kvvk.kvk",
+              "kVvk.kvk",
+              "kVvk.kvk",
+              "kVvkkkvk",
+              "kVvvvvvk",
+              "kVVVVVVk",
+              "kkkkkkkk"]
+SLEEVE_SHORT = ["kkk",
+                "kvk",
+                "kVk",
+                "kkk",
+                "...",
+                "...",
+                "...",
+                "..."]
+HOODIE_TORSO = ["kkkkkkkk",
+                "khhhhhhk",
+                "kHhhhhhk",
+                "kHhkkhhk",
+                "kHhhhhhk",
+                "kHhhhhhk",
+                "kHhhhhhk",
+                "kHHHHHHk",
+                "kkkkkkkk"]
+SLEEVE_LONG = ["kkk",
+               "khk",
+               "kHk",
+               "kHk",
+               "kHk",
+               "kHk",
+               "kkk",
+               "..."]
+
+
+def jacket(name, torso, sleeve, colours):
+    """Saves `pixel/jackets/<name>`: the jacket as it lies on the ground, with its two pieces for the wearer."""
+    pieces = [grid_piece("Torso", torso, colours, -4, -9), grid_piece("Sleeve", sleeve, colours, -1.5, 0)]
+    lying = [group(cells(torso, colours, -4, -4.5)), group(cells(sleeve, colours, 4.5, -4.5)),
+             group(cells(sleeve, colours, -7.5, -4.5))]
+    save(f"pixel/jackets/{name}", (-7.5 * CELL, -9 * CELL, 15 * CELL, 18 * CELL),
+         [lying, [p.replace("<g id", '<g opacity="0" id') for p in pieces]])
+
+
 def draw():
     figure("Scout", **SCOUT)
     for name, look in SKINS.items():
@@ -311,11 +495,28 @@ def draw():
     save_grid("pixel/ground/Grass", grass_tile(), EARTH, -10, -10)
     save_grid("pixel/ground/Earth", speckled(20, 20, "d", "DDo", 7), EARTH, -10, -10)
     steel = {"w": STEEL.light, "s": STEEL.shade, "y": YELLOW.base, "b": BARK.base}
-    save_grid("pixel/weapons/Sword", SWORD, steel, -2, -3.5)
-    save_grid("items/PixelSword", SWORD, steel, -len(SWORD[0]) / 2, -len(SWORD) / 2)
-    save_grid("items/PixelPistol", PISTOL, {"i": IRON.light, "I": IRON.base, "b": BARK.base}, -len(PISTOL[0]) / 2,
-              -len(PISTOL) / 2)
+    save_grid("pixel/weapons/Sword", SWORD, steel, -2, -4)
     save_grid("pixel/weapons/Pistol", PISTOL, {"i": IRON.light, "I": IRON.base, "b": BARK.base}, -4, -3.5,
               muzzle=[5, -2])
+    save_grid("pixel/weapons/Knife", KNIFE, steel, -1.5, -3)
+    save_grid("pixel/weapons/Bat", BAT, {**steel, "w": WOOD.base, "s": WOOD.shade, "b": BARK.shade}, -2, -3)
+    save_grid("pixel/weapons/Spear", SPEAR, {**steel, "b": WOOD.base}, -3, -2.5)
+    gun_colours = {"i": IRON.light, "I": IRON.base, "b": BARK.base}
+    save_grid("pixel/weapons/Smg", SMG, gun_colours, -5, -3.5, muzzle=[8, -2.5])
+    save_grid("pixel/weapons/Rifle", RIFLE, gun_colours, -8, -3, muzzle=[12, -2])
+    save_grid("pixel/hats/Cap", CAP, {"b": RED.base, "B": RED.shade, "l": RED.light}, -5, -5)
+    save_grid("pixel/hats/Helmet", HELMET, {"s": OLIVE.base, "S": OLIVE.shade, "w": OLIVE.light}, -6, -5)
+    jacket("Vest", VEST_TORSO, SLEEVE_SHORT, {"v": ORANGE.base, "V": ORANGE.shade})
+    jacket("Hoodie", HOODIE_TORSO, SLEEVE_LONG, {"h": PURPLE.base, "H": PURPLE.shade})
     save_grid("pixel/Bullet", ["yyy"], {"y": YELLOW.light}, -1.5, -0.5)
+    # The tiles of the building catalogue, each about its middle.
+    wood = {**steel, "w": WOOD.base, "s": WOOD.shade, "b": BARK.shade}
+    for name, rows, colours in [("Sword", SWORD, steel), ("Pistol", PISTOL, gun_colours), ("Knife", KNIFE, steel),
+                                ("Bat", BAT, wood), ("Spear", SPEAR, {**steel, "b": WOOD.base}),
+                                ("Smg", SMG, gun_colours), ("Rifle", RIFLE, gun_colours),
+                                ("Cap", CAP, {"b": RED.base, "B": RED.shade, "l": RED.light}),
+                                ("Helmet", HELMET, {"s": OLIVE.base, "S": OLIVE.shade, "w": OLIVE.light}),
+                                ("Vest", VEST_TORSO, {"v": ORANGE.base, "V": ORANGE.shade}),
+                                ("Hoodie", HOODIE_TORSO, {"h": PURPLE.base, "H": PURPLE.shade})]:
+        save_grid(f"items/Pixel{name}", rows, colours, -len(rows[0]) / 2, -len(rows) / 2)
     save_grid("pixel/Blood", ["rr", "rR"], {"r": RED.base, "R": RED.shade}, -1, -1)
