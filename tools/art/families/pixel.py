@@ -254,8 +254,51 @@ def jacket(name, torso, sleeve, colours):
          [lying, [p.replace("<g id", '<g opacity="0" id') for p in pieces]])
 
 
+def hills(width, height, base, top, waves, colour, light):
+    """A band of stepped hills `width` cells wide that repeats sideways: each column rises to a sum of whole waves."""
+    import math
+    shapes = []
+    for x in range(width):
+        h = base + sum(a * math.sin(2 * math.pi * (k * x / width + phase)) for a, k, phase in waves)
+        h = max(1, min(height, round(h)))
+        shapes.append(f'<rect x="{(x - width / 2) * CELL - 0.15:g}" y="{-h * CELL:g}" width="{CELL + 0.3:g}"'
+                      f' height="{h * CELL:g}" fill="{colour}"/>')
+        shapes.append(f'<rect x="{(x - width / 2) * CELL - 0.15:g}" y="{-h * CELL:g}" width="{CELL + 0.3:g}"'
+                      f' height="{top * CELL:g}" fill="{light}"/>')
+    return shapes
+
+
+def backdrop(name, sky, far, near):
+    """Saves `pixel/backdrop/<name>`: a sky to stretch, and far and near hills that repeat sideways, each on its own."""
+    width = 320
+    # The sky fades from its top colour to its horizon in bands, as pixel skies do.
+    bands = 16
+    top, low = (int(sky[0][i:i + 2], 16) for i in (1, 3, 5)), (int(sky[1][i:i + 2], 16) for i in (1, 3, 5))
+    top, low = list(top), list(low)
+    sky_piece = []
+    for band in range(bands):
+        t = band / (bands - 1)
+        colour = "#" + "".join(f"{round(a + (b - a) * t):02x}" for a, b in zip(top, low))
+        sky_piece.append(rect(-10 * CELL, (-240 + band * 15) * CELL - 0.2, 20 * CELL, 15 * CELL + 0.4, colour, 0, 0))
+    pieces = [piece("Sky", (-10 * CELL, -240 * CELL, 20 * CELL, 240 * CELL), sky_piece, hidden=True),
+              piece("Far", (-width / 2 * CELL, -80 * CELL, width * CELL, 80 * CELL),
+                    hills(width, 80, 24, 2, [(8, 2, 0), (4, 5, 0.3), (2, 11, 0.6)], *far), hidden=True),
+              piece("Near", (-width / 2 * CELL, -80 * CELL, width * CELL, 80 * CELL),
+                    hills(width, 80, 11, 2, [(5, 3, 0.2), (3, 7, 0.5), (1, 16, 0.1)], *near), hidden=True)]
+    save(f"pixel/backdrop/{name}", (-width / 2 * CELL, -240 * CELL, width * CELL, 240 * CELL), pieces)
+
+
 def draw():
     figure("Scout", **SCOUT)
+    backdrop("Meadow", ("#6fbdf0", "#e3f6f2"), ("#bfe0b0", "#d3ecc4"), ("#8cc45e", "#a5d64c"))
+    backdrop("Dusk", ("#5d4fa8", "#ffc48a"), ("#c28cb0", "#d2a0bd"), ("#9c4a6a", "#b85168"))
+    # The backdrop buttons' little pictures, 19 x 16 cells of 4 pixels.
+    for name, sky, far, near in [("Desert", "#9fd8f5", "#f0cdbf", SAND.base), ("Meadow", "#7cc8f5", "#b9dca0", LIME.base),
+                                 ("Dusk", "#8a6fc4", "#c98fb4", WINE.light)]:
+        rows = ["s" * 19] * 6 + ["ssssffffsssssfffsss", "sfffffffffsfffffffs", "fffffffffffffffffff",
+                                 "fffnnnnfffffnnnnnff", "nnnnnnnnnnnnnnnnnnn"] + ["n" * 19] * 5
+        save(f"pixel/swatches/{name}", (-38, -32, 76, 64),
+             group(cells(rows, {"s": sky, "f": far, "n": near}, -9.5, -8), "scale(0.8)"))
     for name, look in SKINS.items():
         figure(name, **look)
     figure("Guard", **GUARD, item="PixelGuard")
@@ -484,8 +527,51 @@ def jacket(name, torso, sleeve, colours):
          [lying, [p.replace("<g id", '<g opacity="0" id') for p in pieces]])
 
 
+def hills(width, height, base, top, waves, colour, light):
+    """A band of stepped hills `width` cells wide that repeats sideways: each column rises to a sum of whole waves."""
+    import math
+    shapes = []
+    for x in range(width):
+        h = base + sum(a * math.sin(2 * math.pi * (k * x / width + phase)) for a, k, phase in waves)
+        h = max(1, min(height, round(h)))
+        shapes.append(f'<rect x="{(x - width / 2) * CELL - 0.15:g}" y="{-h * CELL:g}" width="{CELL + 0.3:g}"'
+                      f' height="{h * CELL:g}" fill="{colour}"/>')
+        shapes.append(f'<rect x="{(x - width / 2) * CELL - 0.15:g}" y="{-h * CELL:g}" width="{CELL + 0.3:g}"'
+                      f' height="{top * CELL:g}" fill="{light}"/>')
+    return shapes
+
+
+def backdrop(name, sky, far, near):
+    """Saves `pixel/backdrop/<name>`: a sky to stretch, and far and near hills that repeat sideways, each on its own."""
+    width = 320
+    # The sky fades from its top colour to its horizon in bands, as pixel skies do.
+    bands = 16
+    top, low = (int(sky[0][i:i + 2], 16) for i in (1, 3, 5)), (int(sky[1][i:i + 2], 16) for i in (1, 3, 5))
+    top, low = list(top), list(low)
+    sky_piece = []
+    for band in range(bands):
+        t = band / (bands - 1)
+        colour = "#" + "".join(f"{round(a + (b - a) * t):02x}" for a, b in zip(top, low))
+        sky_piece.append(rect(-10 * CELL, (-240 + band * 15) * CELL - 0.2, 20 * CELL, 15 * CELL + 0.4, colour, 0, 0))
+    pieces = [piece("Sky", (-10 * CELL, -240 * CELL, 20 * CELL, 240 * CELL), sky_piece, hidden=True),
+              piece("Far", (-width / 2 * CELL, -80 * CELL, width * CELL, 80 * CELL),
+                    hills(width, 80, 24, 2, [(8, 2, 0), (4, 5, 0.3), (2, 11, 0.6)], *far), hidden=True),
+              piece("Near", (-width / 2 * CELL, -80 * CELL, width * CELL, 80 * CELL),
+                    hills(width, 80, 11, 2, [(5, 3, 0.2), (3, 7, 0.5), (1, 16, 0.1)], *near), hidden=True)]
+    save(f"pixel/backdrop/{name}", (-width / 2 * CELL, -240 * CELL, width * CELL, 240 * CELL), pieces)
+
+
 def draw():
     figure("Scout", **SCOUT)
+    backdrop("Meadow", ("#6fbdf0", "#e3f6f2"), ("#bfe0b0", "#d3ecc4"), ("#8cc45e", "#a5d64c"))
+    backdrop("Dusk", ("#5d4fa8", "#ffc48a"), ("#c28cb0", "#d2a0bd"), ("#9c4a6a", "#b85168"))
+    # The backdrop buttons' little pictures, 19 x 16 cells of 4 pixels.
+    for name, sky, far, near in [("Desert", "#9fd8f5", "#f0cdbf", SAND.base), ("Meadow", "#7cc8f5", "#b9dca0", LIME.base),
+                                 ("Dusk", "#8a6fc4", "#c98fb4", WINE.light)]:
+        rows = ["s" * 19] * 6 + ["ssssffffsssssfffsss", "sfffffffffsfffffffs", "fffffffffffffffffff",
+                                 "fffnnnnfffffnnnnnff", "nnnnnnnnnnnnnnnnnnn"] + ["n" * 19] * 5
+        save(f"pixel/swatches/{name}", (-38, -32, 76, 64),
+             group(cells(rows, {"s": sky, "f": far, "n": near}, -9.5, -8), "scale(0.8)"))
     for name, look in SKINS.items():
         figure(name, **look)
     figure("Guard", **GUARD, item="PixelGuard")
