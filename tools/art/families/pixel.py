@@ -3,10 +3,10 @@
 A character is four pieces on one rig, in cells (20 a world unit) above its feet: `Leg` hangs from the hip at 7,
 `Torso` stands on the hip, `Head` on the neck at 15 and `Arm` hangs from the shoulder at 15. The far arm and leg are
 the same pieces, tinted darker. Everything faces right."""
-
 from draw import *
-
 from ._pixels import CELL, box, cells, grid_piece, save_grid
+
+
 
 HIP, NECK, SHOULDER = 7, 15, 15
 
@@ -76,237 +76,6 @@ SCOUT = dict(
 )
 
 
-def recolour(look, **colours):
-    """Another character on the scout's grids, with its own colours."""
-    return {**look, "colours": {**look["colours"], **colours}}
-
-
-GUARD = recolour(SCOUT, b=COAL.base, B=COAL.shade, s=TAN.base, S=TAN.shade, m=TAN.shade, t=BLUE.base, T=BLUE.shade,
-                 l=BLUE.light, g=NAVY.shade, G=NAVY.shade, n=NAVY.base, N=NAVY.shade)
-RAIDER = recolour(SCOUT, b=RED.base, B=RED.shade, s=SKIN.base, S=SKIN.shade, m=WINE.base, t=WINE.base, T=WINE.shade,
-                  l=RED.light, g=COAL.base, G=COAL.shade, n=BARK.base, N=BARK.shade)
-
-
-KNIGHT_HEAD = ["..kkkkkk..",
-               ".kwwwwwsk.",
-               "kwssssssSk",
-               "kssssssssk",
-               "kkkkkkkkkk",
-               "ksssseeesk",
-               "kSssssssSk",
-               ".kSssssSk.",
-               "..kkkkkk.."]
-ROBOT_HEAD = ["..kkkkkk..",
-              ".kiiiiiik.",
-              "kiIIIIIIik",
-              "kiIIIyIyik",
-              "kiIIIIIIik",
-              "kiIIIrrrik",
-              "kiIIIIIIik",
-              ".kiiiiiik.",
-              "..kkkkkk.."]
-SPACE_HEAD = ["..kkkkkk..",
-              ".kwwwwwwk.",
-              "kwwwwwwwwk",
-              "kwwkvvvvvk",
-              "kwwkvVvvvk",
-              "kwwkvvvvvk",
-              "kwwwkkkkwk",
-              ".kwwwwwwk.",
-              "..kkkkkk.."]
-METAL = {"w": STEEL.light, "s": STEEL.base, "S": STEEL.shade, "i": IRON.light, "I": IRON.base, "y": YELLOW.light,
-         "r": RED.base, "v": BLUE.base, "V": BLUE.light}
-
-RANGER = recolour(SCOUT, b=OLIVE.shade, B=PINE.shade, t=PINE.base, T=PINE.shade, l=PINE.light, g=BARK.base,
-                  G=BARK.shade, n=OLIVE.base, N=OLIVE.shade)
-MEDIC = recolour(SCOUT, b=SAND.base, B=SAND.shade, s=SKIN.base, t=WHITE.base, T=WHITE.shade, l=RED.base, g=RED.base,
-                 G=RED.shade, n=WHITE.shade, N=STONE.base)
-PIRATE = recolour(SCOUT, b=RED.base, B=RED.shade, s=TAN.base, S=TAN.shade, m=TAN.shade, t=CREAM.base, T=CREAM.shade,
-                  l=WHITE.light, g=COAL.base, G=COAL.shade, n=COAL.base, N=COAL.shade)
-KNIGHT = {**recolour(SCOUT, **{**METAL, "t": STEEL.base, "T": STEEL.shade, "l": STEEL.light, "g": RED.base,
-                               "G": RED.shade, "n": IRON.base, "N": IRON.shade}),
-          "head": KNIGHT_HEAD}
-ROBOT = {**recolour(SCOUT, **{**METAL, "t": IRON.light, "T": IRON.base, "l": YELLOW.base, "g": IRON.base,
-                              "G": IRON.shade, "n": IRON.base, "N": IRON.shade, "s": IRON.light, "S": IRON.base}),
-         "head": ROBOT_HEAD}
-ASTRONAUT = {**recolour(SCOUT, **{**METAL, "t": WHITE.base, "T": WHITE.shade, "l": ORANGE.base, "g": ORANGE.base,
-                                  "G": ORANGE.shade, "n": WHITE.base, "N": WHITE.shade}),
-             "head": SPACE_HEAD}
-SKINS = {"Ranger": RANGER, "Medic": MEDIC, "Knight": KNIGHT, "Pirate": PIRATE, "Robot": ROBOT, "Astronaut": ASTRONAUT}
-
-
-def card():
-    """The menu's card: the scout with a sword squares up to a raider on pixel turf."""
-    from .modes import DAY, FLOOR, clouds, scene
-    big = 1.4  # The card's cells are a little larger than the world's.
-    def at_cells(look, x, mirror=False):
-        parts = []
-        flip = "scale(-1 1)" if mirror else ""
-        rows, colours = look, None
-        return group(parts, f"translate({x} {FLOOR}) {flip} scale({big})")
-    def standing(look, x, mirror=False, weapon=None):
-        pivots = {"Head": (-5, -9), "Torso": (-4, -9), "Arm": (-1.5, 0), "Leg": (-1.5, 0)}
-        rows = {"Head": look["head"], "Torso": look["torso"], "Arm": look["arm"], "Leg": look["leg"]}
-        stance = [("Arm", -1, SHOULDER), ("Leg", -1, HIP), ("Leg", 1, HIP), ("Torso", 0, HIP), ("Head", 0, NECK)]
-        shapes = [group(cells(rows[n], look["colours"], pivots[n][0] + x0, pivots[n][1] - y0)) for n, x0, y0 in stance]
-        arm = group(cells(rows["Arm"], look["colours"], -1.5, 0), f"translate({0.5 * CELL} {-SHOULDER * CELL}) rotate(-100)")
-        held = group(cells(weapon[0], weapon[1], weapon[2], weapon[3]),
-                     f"translate({0.5 * CELL} {-SHOULDER * CELL}) rotate(-100) translate(0 {7 * CELL}) rotate(-90)") if weapon else ""
-        flip = "scale(-1 1)" if mirror else ""
-        return group([shapes, held, arm], f"translate({x} {FLOOR}) {flip} scale({big})")
-    turf = [group(cells(grass_tile()[:5], EARTH, 0, 0), f"translate({x} {FLOOR - 2}) scale(1)") for x in range(-180, 180, 100)]
-    steel = {"w": STEEL.light, "s": STEEL.shade, "y": YELLOW.base, "b": BARK.base}
-    gun = {"i": IRON.light, "I": IRON.base, "b": BARK.base}
-    return scene(DAY, None, [clouds((-110, -70, 0.5), (90, -96, 0.4))],
-                 [turf, standing(SCOUT, -70, weapon=(SWORD, steel, -2, -3.5)),
-                  standing(RAIDER, 80, mirror=True, weapon=(PISTOL, gun, -4, -3.5))])
-
-
-KNIFE = ["..k.......",
-         "kkykkkkk..",
-         "kbywwwwwkk",
-         "kbyssssk..",
-         "kkykkkk...",
-         "..k......."]
-
-BAT = ["..............",
-       "........kkkkk.",
-       "kkkkkkkkwwwwwk",
-       "kbbbwwwwwwwwwk",
-       "kkkkkkkkssssk.",
-       "........kkkk.."]
-
-SPEAR = ["......................kk....",
-         "kkkkkkkkkkkkkkkkkkkkkkwwk...",
-         "kbbbbbbbbbbbbbbbbbbbbkwwwsk.",
-         "kkkkkkkkkkkkkkkkkkkkkkssk...",
-         "......................kk...."]
-
-SMG = ["..kkkkkkkkkkk",
-       "kkiiiiiiiiiIk",
-       "kIIIIIIIIkkk.",
-       "kkkkbbkIk....",
-       "...kbbkkk....",
-       "...kbbk......",
-       "...kkkk......"]
-
-RIFLE = ["......kkkkkkkkkkkk..",
-         "kkkkkkiiiiiiiiiiiIkk",
-         "kbbbbbIIIIIIIIIkkkk.",
-         "kbbbkkkbbkIkkkk.....",
-         "kkkk..kbbkkk........",
-         "......kkkk.........."]
-
-CAP = ["..kkkkkk....",
-       ".kbbbbbbk...",
-       "kbbblbbbbkkk",
-       "kbbbbbbbbBBk",
-       "kkkkkkkkkkkk"]
-
-HELMET = ["...kkkkkk...",
-          "..kssssssk..",
-          ".ksswssssSk.",
-          "kssssssssSSk",
-          "kkkkkkkkkkkk"]
-
-VEST_TORSO = ["kkk..kkk",
-              "kvvk.kvk",
-              "kvvk.kvk",
-              "kVvk.kvk",
-              "kVvk.kvk",
-              "kVvkkkvk",
-              "kVvvvvvk",
-              "kVVVVVVk",
-              "kkkkkkkk"]
-SLEEVE_SHORT = ["kkk",
-                "kvk",
-                "kVk",
-                "kkk",
-                "...",
-                "...",
-                "...",
-                "..."]
-HOODIE_TORSO = ["kkkkkkkk",
-                "khhhhhhk",
-                "kHhhhhhk",
-                "kHhkkhhk",
-                "kHhhhhhk",
-                "kHhhhhhk",
-                "kHhhhhhk",
-                "kHHHHHHk",
-                "kkkkkkkk"]
-SLEEVE_LONG = ["kkk",
-               "khk",
-               "kHk",
-               "kHk",
-               "kHk",
-               "kHk",
-               "kkk",
-               "..."]
-
-
-def jacket(name, torso, sleeve, colours):
-    """Saves `pixel/jackets/<name>`: the jacket as it lies on the ground, with its two pieces for the wearer."""
-    pieces = [grid_piece("Torso", torso, colours, -4, -9), grid_piece("Sleeve", sleeve, colours, -1.5, 0)]
-    lying = [group(cells(torso, colours, -4, -4.5)), group(cells(sleeve, colours, 4.5, -4.5)),
-             group(cells(sleeve, colours, -7.5, -4.5))]
-    save(f"pixel/jackets/{name}", (-7.5 * CELL, -9 * CELL, 15 * CELL, 18 * CELL),
-         [lying, [p.replace("<g id", '<g opacity="0" id') for p in pieces]])
-
-
-def hills(width, height, base, top, waves, colour, light):
-    """A band of stepped hills `width` cells wide that repeats sideways: each column rises to a sum of whole waves."""
-    import math
-    shapes = []
-    for x in range(width):
-        h = base + sum(a * math.sin(2 * math.pi * (k * x / width + phase)) for a, k, phase in waves)
-        h = max(1, min(height, round(h)))
-        shapes.append(f'<rect x="{(x - width / 2) * CELL - 0.15:g}" y="{-h * CELL:g}" width="{CELL + 0.3:g}"'
-                      f' height="{h * CELL:g}" fill="{colour}"/>')
-        shapes.append(f'<rect x="{(x - width / 2) * CELL - 0.15:g}" y="{-h * CELL:g}" width="{CELL + 0.3:g}"'
-                      f' height="{top * CELL:g}" fill="{light}"/>')
-    return shapes
-
-
-def backdrop(name, sky, far, near):
-    """Saves `pixel/backdrop/<name>`: a sky to stretch, and far and near hills that repeat sideways, each on its own."""
-    width = 320
-    # The sky fades from its top colour to its horizon in bands, as pixel skies do.
-    bands = 16
-    top, low = (int(sky[0][i:i + 2], 16) for i in (1, 3, 5)), (int(sky[1][i:i + 2], 16) for i in (1, 3, 5))
-    top, low = list(top), list(low)
-    sky_piece = []
-    for band in range(bands):
-        t = band / (bands - 1)
-        colour = "#" + "".join(f"{round(a + (b - a) * t):02x}" for a, b in zip(top, low))
-        sky_piece.append(rect(-10 * CELL, (-240 + band * 15) * CELL - 0.2, 20 * CELL, 15 * CELL + 0.4, colour, 0, 0))
-    pieces = [piece("Sky", (-10 * CELL, -240 * CELL, 20 * CELL, 240 * CELL), sky_piece, hidden=True),
-              piece("Far", (-width / 2 * CELL, -80 * CELL, width * CELL, 80 * CELL),
-                    hills(width, 80, 24, 2, [(8, 2, 0), (4, 5, 0.3), (2, 11, 0.6)], *far), hidden=True),
-              piece("Near", (-width / 2 * CELL, -80 * CELL, width * CELL, 80 * CELL),
-                    hills(width, 80, 11, 2, [(5, 3, 0.2), (3, 7, 0.5), (1, 16, 0.1)], *near), hidden=True)]
-    save(f"pixel/backdrop/{name}", (-width / 2 * CELL, -240 * CELL, width * CELL, 240 * CELL), pieces)
-
-
-def draw():
-    figure("Scout", **SCOUT)
-    backdrop("Meadow", ("#6fbdf0", "#e3f6f2"), ("#bfe0b0", "#d3ecc4"), ("#8cc45e", "#a5d64c"))
-    backdrop("Dusk", ("#5d4fa8", "#ffc48a"), ("#c28cb0", "#d2a0bd"), ("#9c4a6a", "#b85168"))
-    # The backdrop buttons' little pictures, 19 x 16 cells of 4 pixels.
-    for name, sky, far, near in [("Desert", "#9fd8f5", "#f0cdbf", SAND.base), ("Meadow", "#7cc8f5", "#b9dca0", LIME.base),
-                                 ("Dusk", "#8a6fc4", "#c98fb4", WINE.light)]:
-        rows = ["s" * 19] * 6 + ["ssssffffsssssfffsss", "sfffffffffsfffffffs", "fffffffffffffffffff",
-                                 "fffnnnnfffffnnnnnff", "nnnnnnnnnnnnnnnnnnn"] + ["n" * 19] * 5
-        save(f"pixel/swatches/{name}", (-38, -32, 76, 64),
-             group(cells(rows, {"s": sky, "f": far, "n": near}, -9.5, -8), "scale(0.8)"))
-    for name, look in SKINS.items():
-        figure(name, **look)
-    figure("Guard", **GUARD, item="PixelGuard")
-    figure("Raider", **RAIDER, item="PixelRaider")
-    from .modes import centred
-    save("modes/PixelAction", centred(360, 260), card())
-
-
 def speckled(width, height, base, marks, seed):
     """A grid of `base` with scattered letters of `marks`, the same every time."""
     state = seed
@@ -331,7 +100,6 @@ def grass_tile():
 
 
 EARTH = {"L": GREEN.light, "g": GREEN.base, "G": GREEN.shade, "d": WOOD.shade, "D": BARK.base, "o": BARK.shade}
-
 SWORD = ["...k..............",
          "..kyk.............",
          "kkkykkkkkkkkkkkk..",
@@ -340,7 +108,6 @@ SWORD = ["...k..............",
          "kkkykkkkkkkkkkkk..",
          "..kyk.............",
          "...k.............."]
-
 PISTOL = ["kkkkkkkkk",
           "kiiiiiiIk",
           "kIIIIIIIk",
@@ -359,8 +126,6 @@ GUARD = recolour(SCOUT, b=COAL.base, B=COAL.shade, s=TAN.base, S=TAN.shade, m=TA
                  l=BLUE.light, g=NAVY.shade, G=NAVY.shade, n=NAVY.base, N=NAVY.shade)
 RAIDER = recolour(SCOUT, b=RED.base, B=RED.shade, s=SKIN.base, S=SKIN.shade, m=WINE.base, t=WINE.base, T=WINE.shade,
                   l=RED.light, g=COAL.base, G=COAL.shade, n=BARK.base, N=BARK.shade)
-
-
 KNIGHT_HEAD = ["..kkkkkk..",
                ".kwwwwwsk.",
                "kwssssssSk",
@@ -390,7 +155,6 @@ SPACE_HEAD = ["..kkkkkk..",
               "..kkkkkk.."]
 METAL = {"w": STEEL.light, "s": STEEL.base, "S": STEEL.shade, "i": IRON.light, "I": IRON.base, "y": YELLOW.light,
          "r": RED.base, "v": BLUE.base, "V": BLUE.light}
-
 RANGER = recolour(SCOUT, b=OLIVE.shade, B=PINE.shade, t=PINE.base, T=PINE.shade, l=PINE.light, g=BARK.base,
                   G=BARK.shade, n=OLIVE.base, N=OLIVE.shade)
 MEDIC = recolour(SCOUT, b=SAND.base, B=SAND.shade, s=SKIN.base, t=WHITE.base, T=WHITE.shade, l=RED.base, g=RED.base,
@@ -407,54 +171,22 @@ ASTRONAUT = {**recolour(SCOUT, **{**METAL, "t": WHITE.base, "T": WHITE.shade, "l
                                   "G": ORANGE.shade, "n": WHITE.base, "N": WHITE.shade}),
              "head": SPACE_HEAD}
 SKINS = {"Ranger": RANGER, "Medic": MEDIC, "Knight": KNIGHT, "Pirate": PIRATE, "Robot": ROBOT, "Astronaut": ASTRONAUT}
-
-
-def card():
-    """The menu's card: the scout with a sword squares up to a raider on pixel turf."""
-    from .modes import DAY, FLOOR, clouds, scene
-    big = 1.4  # The card's cells are a little larger than the world's.
-    def at_cells(look, x, mirror=False):
-        parts = []
-        flip = "scale(-1 1)" if mirror else ""
-        rows, colours = look, None
-        return group(parts, f"translate({x} {FLOOR}) {flip} scale({big})")
-    def standing(look, x, mirror=False, weapon=None):
-        pivots = {"Head": (-5, -9), "Torso": (-4, -9), "Arm": (-1.5, 0), "Leg": (-1.5, 0)}
-        rows = {"Head": look["head"], "Torso": look["torso"], "Arm": look["arm"], "Leg": look["leg"]}
-        stance = [("Arm", -1, SHOULDER), ("Leg", -1, HIP), ("Leg", 1, HIP), ("Torso", 0, HIP), ("Head", 0, NECK)]
-        shapes = [group(cells(rows[n], look["colours"], pivots[n][0] + x0, pivots[n][1] - y0)) for n, x0, y0 in stance]
-        arm = group(cells(rows["Arm"], look["colours"], -1.5, 0), f"translate({0.5 * CELL} {-SHOULDER * CELL}) rotate(-100)")
-        held = group(cells(weapon[0], weapon[1], weapon[2], weapon[3]),
-                     f"translate({0.5 * CELL} {-SHOULDER * CELL}) rotate(-100) translate(0 {7 * CELL}) rotate(-90)") if weapon else ""
-        flip = "scale(-1 1)" if mirror else ""
-        return group([shapes, held, arm], f"translate({x} {FLOOR}) {flip} scale({big})")
-    turf = [group(cells(grass_tile()[:5], EARTH, 0, 0), f"translate({x} {FLOOR - 2}) scale(1)") for x in range(-180, 180, 100)]
-    steel = {"w": STEEL.light, "s": STEEL.shade, "y": YELLOW.base, "b": BARK.base}
-    gun = {"i": IRON.light, "I": IRON.base, "b": BARK.base}
-    return scene(DAY, None, [clouds((-110, -70, 0.5), (90, -96, 0.4))],
-                 [turf, standing(SCOUT, -70, weapon=(SWORD, steel, -2, -3.5)),
-                  standing(RAIDER, 80, mirror=True, weapon=(PISTOL, gun, -4, -3.5))])
-
-
 KNIFE = ["..........",
          "kkkk.kkk..",
          "kbbkkwwwkk",
          "kbbkwwwssk",
          "kkkk.kkkk."]
-
 BAT = ["..............",
        "........kkkkk.",
        "kkkkkkkkwwwwwk",
        "kbbbwwwwwwwwwk",
        "kkkkkkkkssssk.",
        "........kkkk.."]
-
 SPEAR = ["......................kk....",
          "kkkkkkkkkkkkkkkkkkkkkkwwk...",
          "kbbbbbbbbbbbbbbbbbbbbkwwwsk.",
          "kkkkkkkkkkkkkkkkkkkkkkssk...",
          "......................kk...."]
-
 SMG = ["..kkkkkkkkkkk",
        "kkiiiiiiiiiIk",
        "kIIIIIIIIkkk.",
@@ -462,26 +194,22 @@ SMG = ["..kkkkkkkkkkk",
        "...kbbkkk....",
        "...kbbk......",
        "...kkkk......"]
-
 RIFLE = ["......kkkkkkkkkkkk..",
          "kkkkkkiiiiiiiiiiiIkk",
          "kbbbbbIIIIIIIIIkkkk.",
          "kbbbkkkbbkIkkkk.....",
          "kkkk..kbbkkk........",
          "......kkkk.........."]
-
 CAP = ["..kkkkkk....",
        ".kbbbbbbk...",
        "kbbblbbbbkkk",
        "kbbbbbbbbBBk",
        "kkkkkkkkkkkk"]
-
 HELMET = ["...kkkkkk...",
           "..kssssssk..",
           ".ksswssssSk.",
           "kssssssssSSk",
           "kkkkkkkkkkkk"]
-
 VEST_TORSO = ["kkk..kkk",
               "kvvk.kvk",
               "kvvk.kvk",
@@ -559,6 +287,34 @@ def backdrop(name, sky, far, near):
               piece("Near", (-width / 2 * CELL, -80 * CELL, width * CELL, 80 * CELL),
                     hills(width, 80, 11, 2, [(5, 3, 0.2), (3, 7, 0.5), (1, 16, 0.1)], *near), hidden=True)]
     save(f"pixel/backdrop/{name}", (-width / 2 * CELL, -240 * CELL, width * CELL, 240 * CELL), pieces)
+
+
+def card():
+    """The menu's card: the scout with a sword squares up to a raider with a pistol on pixel turf."""
+    from .modes import DAY, FLOOR, clouds, scene
+    big = 1.5  # The card's cells are a little larger than the world's.
+    pivots = {"Head": (-5, -9), "Torso": (-4, -9), "Arm": (-1.5, 0), "Leg": (-1.5, 0)}
+
+    def standing(look, x, weapon, mirror=False, raise_by=0):
+        rows = {"Head": look["head"], "Torso": look["torso"], "Arm": look["arm"], "Leg": look["leg"]}
+        stance = [("Arm", -1, SHOULDER), ("Leg", -1, HIP), ("Leg", 1, HIP), ("Torso", 0, HIP), ("Head", 0, NECK)]
+        body = [group(cells(rows[n], look["colours"], pivots[n][0] + dx, pivots[n][1] - y)) for n, dx, y in stance]
+        # The front arm held out level, the weapon in its hand along it.
+        grid, colours, left, top = weapon
+        held = group([group(cells(grid, colours, left, top), f"translate(0 {7.5 * CELL}) rotate(90)"),
+                      group(cells(rows["Arm"], look["colours"], -1.5, 0))],
+                     f"translate({0.5 * CELL} {-SHOULDER * CELL + 1.5 * CELL}) rotate({-90 - raise_by})")
+        flip = " scale(-1 1)" if mirror else ""
+        return group([body, held], f"translate({x} {FLOOR}){flip} scale({big})")
+
+    turf = [group(cells(row_set, EARTH, 0, 0), f"translate({x} {FLOOR})")
+            for x in range(-180, 180, 100) for row_set in [grass_tile()[:8]]]
+    steel = {"w": STEEL.light, "s": STEEL.shade, "y": YELLOW.base, "b": BARK.base}
+    gun = {"i": IRON.light, "I": IRON.base, "b": BARK.base}
+    shot = group(cells(["yyyy"], {"y": YELLOW.light}, 0, 0), f"translate(-10 {FLOOR - 15 * CELL * big}) scale({big})")
+    return scene(DAY, None, [clouds((-110, -70, 0.5), (90, -96, 0.4))],
+                 [turf, standing(SCOUT, -95, (SWORD, steel, -2, -4), raise_by=30), shot,
+                  standing(RAIDER, 105, (PISTOL, gun, -4, -3.5), mirror=True)])
 
 
 def draw():
