@@ -30,6 +30,12 @@ protected:
 
     bool Building() { return Find("Hud").IsActive(); }
 
+    int Flying() {
+        int flying = 0;
+        for (const Ref<SceneObject>& shot : game->Find("@PixelProjectile")) flying += shot->IsActive();
+        return flying;
+    }
+
     /// Places each thing at its x on the turf and goes back to the character.
     std::vector<Ref<core::Entity>> Build(const std::vector<std::pair<std::string, float>>& things) {
         PressKey("Tab", 0.5f);
@@ -110,6 +116,30 @@ TEST_F(PixelBuildingTest, ASwingHurtsACharacterOnceAndNeverItsWielder) {
     EXPECT_EQ(player->CurrentHealth(), player->Health());
 }
 
+TEST_F(PixelBuildingTest, AGunFallsSilentWhenBuildingBeginsThoughItsTriggerIsHeld) {
+    Build({{"PixelPistol", 0.3f}});
+    PressKey("E", 0.1f);
+    ASSERT_TRUE(Find<CharacterEquper>("Player")->IsWeaponGun());
+    game->Move(OnScreen(Find("Player").Position() + Vec2{4, 1}));
+    game->Key("J", true);
+    game->Wait(1);
+    EXPECT_GT(Flying(), 0);
+    PressKey("Tab", 1.5f);
+    EXPECT_EQ(Flying(), 0) << "no shot since building began, though J is still down";
+    game->Key("J", false);
+}
+
+TEST_F(PixelBuildingTest, AFighterWithAGunStopsAtItsRangeAndShoots) {
+    const auto placed = Build({{"PixelRaider", 5.2f}, {"PixelPistol", 5}});
+    const Ref<CharacterState> player = Find<CharacterState>("Player");
+    game->Wait(1.5f);
+    EXPECT_TRUE(placed[0]->Object().GetComponent<CharacterEquper>()->IsWeaponGun());
+    EXPECT_NEAR(placed[0]->Object().Position().x, 3, 0.35f) << "it stands 3 from the player";
+    EXPECT_LT(player->CurrentHealth(), player->Health());
+    game->Wait(4);
+    EXPECT_TRUE(player->IsDead() || player->CurrentHealth() < player->Health()) << "it goes on shooting";
+}
+
 TEST_F(PixelBuildingTest, TheWalkActionSendsAnIdleFighterOnPatrol) {
     const auto placed = Build({{"PixelGuard", -1}});
     const float start = placed[0]->Object().Position().x;
@@ -141,9 +171,7 @@ TEST_F(PixelBuildingTest, GearThatIsClearedAwayWhileWornLeavesItsSlotEmpty) {
     game->Key("J", true);
     game->Wait(1);
     game->Key("J", false);
-    int flying = 0;
-    for (const Ref<SceneObject>& shot : game->Find("@PixelProjectile")) flying += shot->IsActive();
-    EXPECT_EQ(flying, 0);
+    EXPECT_EQ(Flying(), 0);
 }
 
 }  // namespace
