@@ -6,6 +6,7 @@
 #include "arcade_modes/pixel_action/SwitcherFase.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "tests/support/SandboxTest.h"
 #include "world/placement/ItemsContainer.h"
 
@@ -138,6 +139,21 @@ TEST_F(PixelBuildingTest, AFighterWithAGunStopsAtItsRangeAndShoots) {
     EXPECT_LT(player->CurrentHealth(), player->Health());
     game->Wait(4);
     EXPECT_TRUE(player->IsDead() || player->CurrentHealth() < player->Health()) << "it goes on shooting";
+}
+
+TEST_F(PixelBuildingTest, BuildingChoosesTheBackdropAndMarksItsButton) {
+    EXPECT_TRUE(Find("Maps/Desert").IsActive());
+    EXPECT_FALSE(Find("Maps/Meadow").IsActive());
+    PressKey("Tab", 0.5f);
+    Tap("PixelHud/Backdrops/Dusk", 0.2f);
+    for (const char* map : {"Desert", "Meadow", "Dusk"}) {
+        EXPECT_EQ(Find(std::string("Maps/") + map).IsActive(), std::string(map) == "Dusk") << map;
+        EXPECT_EQ(Find<Image>(std::string("PixelHud/Backdrops/") + map)->Tint() == Color::White(),
+                  std::string(map) != "Dusk")
+            << map;
+    }
+    PressKey("Tab", 0.6f);
+    EXPECT_FALSE(Find("PixelHud/Backdrops").IsActive()) << "the choice is building's";
 }
 
 TEST_F(PixelBuildingTest, TheWalkActionSendsAnIdleFighterOnPatrol) {
