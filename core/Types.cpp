@@ -3,6 +3,7 @@
 #include "core/analytics/GameModeTimer.h"
 #include "core/analytics/TimeTracker.h"
 #include "core/bootstrap/StartApplication.h"
+#include "core/camera/CameraTargetGroup.h"
 #include "core/entities/CommonRagdollPart.h"
 #include "core/entities/Shmot.h"
 #include "core/helpers/Trigger.h"
@@ -14,6 +15,7 @@
 namespace sandlark::core {
 
 void RegisterTypes(TypeRegistry& types) {
+    types.Add<CameraTargetGroup>();
     types.Add<CommonRagdollPart>();
     types.Add<FlappyInput>();
     types.Add<GameModeTimer>();

@@ -104,6 +104,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<DamageFactory>();
     types.Add<ChainsawDamageFactory>();
     types.Add<ChainsawSelfWeapon>();
+    types.Add<Fist>();
     types.Add<ChemicalPresenter>();
     types.Add<HealChemical>();
     types.Add<DeathChemical>();

@@ -27,25 +27,13 @@ namespace {
 
 const std::string_view ModeName = NameOf(core::GameMode::AngryRagdolls_mode);
 
-/// The first template of each value, in the order of the values.
-template <class E, class T>
-std::map<E, Ref<T>> MapByType(const std::vector<Ref<T>>& templates) {
-    std::map<E, Ref<T>> map;
-    for (size_t index = 0; index < NamesOf<E>().size(); ++index) {
-        const auto value = static_cast<E>(index);
-        const auto found = std::ranges::find_if(templates, [&](const Ref<T>& item) { return item->Type() == value; });
-        if (found != templates.end()) map.emplace(value, *found);
-    }
-    return map;
-}
-
 }  // namespace
 
 AngryFactory::AngryFactory(const std::string& levelsFolder, const std::string& ragdollsFolder)
     : _levelPrefabs(Resources::LoadAll<AngryLevelPresenter>(levelsFolder)),
       _ragdollPrefabs(Resources::LoadAll<AngryRagdollPresenter>(ragdollsFolder)),
-      _levelAssets(MapByType<AngryLevelNumber>(_levelPrefabs)),
-      _ragdollsAssets(MapByType<core::RagdollType>(_ragdollPrefabs)) {}
+      _levelAssets(core::MapByType<AngryLevelNumber>(_levelPrefabs)),
+      _ragdollsAssets(core::MapByType<core::RagdollType>(_ragdollPrefabs)) {}
 
 Ref<AngryLevelPresenter> AngryFactory::Create(AngryLevelNumber levelNumber) {
     const auto found = _levelAssets.find(levelNumber);
@@ -66,10 +54,7 @@ Ref<AngryRagdollPresenter> AngryFactory::Create(core::RagdollType type) {
 }
 
 AngryLevelNumber AngryFactory::LowestLevel() const {
-    for (const auto& [number, level] : _levelAssets) {
-        if (number != AngryLevelNumber::None) return number;
-    }
-    return AngryLevelNumber::None;
+    return core::LowestOf(_levelAssets, AngryLevelNumber::None);
 }
 
 void AngryLevelPresenter::Describe(Fields& fields) {

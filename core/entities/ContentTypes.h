@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "engine/base/Names.h"
+#include "engine/scene/Ref.h"
 
 namespace sandlark::core {
 
@@ -72,5 +77,26 @@ class IItemType : public virtual IItem {
 public:
     virtual T Type() const = 0;
 };
+
+/// The first of the templates of each value, in the order of the values; values that none has are left out.
+template <class E, class T>
+std::map<E, Ref<T>> MapByType(const std::vector<Ref<T>>& templates) {
+    std::map<E, Ref<T>> map;
+    for (size_t index = 0; index < NamesOf<E>().size(); ++index) {
+        const auto value = static_cast<E>(index);
+        const auto found = std::ranges::find_if(templates, [&](const Ref<T>& item) { return item->Type() == value; });
+        if (found != templates.end()) map.emplace(value, *found);
+    }
+    return map;
+}
+
+/// The lowest value in such a map other than `none`, or `none` where it has no other.
+template <class E, class T>
+E LowestOf(const std::map<E, Ref<T>>& map, E none) {
+    for (const auto& entry : map) {
+        if (entry.first != none) return entry.first;
+    }
+    return none;
+}
 
 }  // namespace sandlark::core

@@ -30,14 +30,14 @@ Ref<SceneObject> RayCaster::BodyOf(const SceneObject& object) {
     return body ? &body->Object() : nullptr;
 }
 
-Ref<SceneObject> RayCaster::PickInWorld(Vec2 screenPoint, ObjectTest accepts) const {
+Ref<SceneObject> RayCaster::PickInWorld(Vec2 screenPoint, ObjectTest accepts, bool nearby) const {
     const Vec2 point = _camera->ScreenToWorld(screenPoint);
     Ref<SceneObject> topmost;
     for (const Ref<Collider>& collider : Physics::OverlapPoint(point, QueryFilter::Everything())) {
         SceneObject& object = collider->Object();
         if (accepts(object) && (!topmost || IsDrawnOver(object, *topmost))) topmost = object;
     }
-    if (topmost) return topmost;
+    if (topmost || !nearby) return topmost;
 
     const float reach = Reach * 2 * _camera->OrthographicSize();
     for (const Ref<Collider>& collider : Physics::OverlapCircle(point, reach, QueryFilter::Everything())) {

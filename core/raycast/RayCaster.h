@@ -21,15 +21,22 @@ public:
     /// there is none at the very point, the nearest within a few pixels.
     template <class T>
     Ref<T> TryGetAny(Vec2 screenPoint) const {
-        const Ref<SceneObject> object = PickInWorld(
-            screenPoint, [](const SceneObject& candidate) { return static_cast<bool>(candidate.GetComponent<T>()); });
-        return object ? object->GetComponent<T>() : nullptr;
+        return Pick<T>(screenPoint, true);
     }
 
 protected:
     using ObjectTest = bool (*)(const SceneObject&);
 
-    virtual Ref<SceneObject> PickInWorld(Vec2 screenPoint, ObjectTest accepts) const = 0;
+    /// `nearby` lets it take the nearest within a few pixels when there is none at the very point.
+    virtual Ref<SceneObject> PickInWorld(Vec2 screenPoint, ObjectTest accepts, bool nearby) const = 0;
+
+    template <class T>
+    Ref<T> Pick(Vec2 screenPoint, bool nearby) const {
+        const Ref<SceneObject> object = PickInWorld(
+            screenPoint, [](const SceneObject& candidate) { return static_cast<bool>(candidate.GetComponent<T>()); },
+            nearby);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
 };
 
 /// Also tells which interface elements lie there.
@@ -38,6 +45,11 @@ public:
     template <class T>
     Ref<T> TryGetEntity(Vec2 screenPoint) const {
         return TryGetAny<T>(screenPoint);
+    }
+    /// As `TryGetEntity`, but only what the point lies on: a tap beside a thing is not meant for it.
+    template <class T>
+    Ref<T> TryGetEntityUnder(Vec2 screenPoint) const {
+        return this->template Pick<T>(screenPoint, false);
     }
 
     /// An entry for every interface element there, topmost first: its `T`, or none when it has no `T`.
@@ -84,7 +96,7 @@ public:
 private:
     static Ref<SceneObject> BodyOf(const SceneObject& object);
 
-    Ref<SceneObject> PickInWorld(Vec2 screenPoint, ObjectTest accepts) const override;
+    Ref<SceneObject> PickInWorld(Vec2 screenPoint, ObjectTest accepts, bool nearby) const override;
     std::vector<Ref<SceneObject>> PickInInterface(Vec2 screenPoint) const override;
 
     Ref<Camera> _camera;

@@ -31,11 +31,13 @@ struct ClipData {
     bool loop = false;
     std::optional<float> fade;
     Data next;
+    bool whole = false;
+    std::string speed;
     Data tracks{Value::Members()};
     std::vector<EventData> events;
     std::string note;
 
-    void Describe(Fields& fields) { FIELDS(length, loop, fade, next, tracks, events, note); }
+    void Describe(Fields& fields) { FIELDS(length, loop, fade, next, whole, speed, tracks, events, note); }
 };
 
 int StateNamed(const Table& table, const Value& name) {
@@ -70,6 +72,8 @@ void ReadClip(Table& table, AnimationClip& clip, const Value& source, float defa
     clip.loop = data.loop;
     clip.fade = data.fade.value_or(defaultFade);
     clip.next = StateNamed(table, data.next);
+    clip.whole = data.whole;
+    clip.speed = data.speed;
     if (clip.length < 0) source.Fail("the length is negative");
     if (clip.loop && clip.next >= 0) source.Fail("a loop has no next clip");
 }

@@ -22,6 +22,10 @@ struct AnimationClip {
     float fade = 0;
     /// -1 holds the last pose.
     int next = -1;
+    /// Plays to its end before a trigger takes over.
+    bool whole = false;
+    /// The animator's float that its rate is multiplied by; none plays at 1.
+    std::string speed;
     /// By target; without keys where the clip leaves the target alone.
     std::vector<Curve> tracks;
     std::vector<Event> events;

@@ -145,6 +145,20 @@ void Animator::Play(std::string_view name) {
     if (state != _state || !_clips->Compiled().clips[state].loop) Enter(state);
 }
 
+void Animator::SetFloat(std::string_view name, float value) {
+    const auto found = _floats.find(name);
+    if (found == _floats.end()) {
+        _floats.emplace(std::string(name), value);
+    } else {
+        found->second = value;
+    }
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const auto found = _floats.find(name);
+    return found == _floats.end() ? 1.f : found->second;
+}
+
 std::optional<float> Animator::ClipLength(std::string_view name) const {
     const AnimationSet::Table& table = _clips->Compiled();
     const int state = table.Find(name);
@@ -166,12 +180,15 @@ void Animator::ChooseState() {
     const AnimationClip* clip = _state < 0 ? nullptr : &table.clips[_state];
     const bool hasNext = clip && clip->next >= 0;
     const bool isOver = hasNext && _time >= clip->length;
+    const bool isBusy = clip && clip->whole && _time < clip->length;
     const size_t firstTrue = std::find(_bools.begin(), _bools.end(), true) - _bools.begin();
     const bool wasHeld = std::exchange(_heldByBool, firstTrue < _bools.size());
 
     if (_heldByBool) {
         _trigger = -1;
         if (_state != table.bools[firstTrue].second) Enter(table.bools[firstTrue].second);
+    } else if (isBusy) {
+        // A whole clip keeps the trigger waiting until it has played out.
     } else if (_trigger >= 0 && (_trigger != _state || isOver)) {
         Enter(std::exchange(_trigger, -1));
     } else if (_trigger >= 0) {
@@ -197,7 +214,8 @@ void Animator::Advance() {
     if (_state < 0) return;
     const int state = _state;
     const AnimationClip& clip = _clips->Compiled().clips[state];
-    const float delta = _realTime ? Time::RealDelta() : Time::Delta();
+    const float delta = (_realTime ? Time::RealDelta() : Time::Delta()) *
+                        (clip.speed.empty() ? 1.f : std::max(GetFloat(clip.speed), 0.f));
     const float before = _time;
     const float reached = std::max(before, 0.f) + delta;
     const bool wraps = clip.loop && clip.length > 0 && reached >= clip.length;

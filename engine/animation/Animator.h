@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     /// While a bool is true, the animator stays in the state that the bool selects, and drops triggers.
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
+    /// A float that clips may name as their `speed`; unset ones are 1.
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
     /// Starts the state from its beginning, unless it is the loop that is running.
     void Play(std::string_view state);
 
@@ -55,6 +59,7 @@ private:
     std::vector<Channel> _channels;
     std::vector<Command> _commands;
     std::vector<bool> _bools;
+    std::map<std::string, float, std::less<>> _floats;
     // States are indices of clips, or -1.
     int _state = -1;
     int _trigger = -1;

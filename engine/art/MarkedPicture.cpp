@@ -79,6 +79,15 @@ MarkedPicture::MarkedPicture(std::string name, const Sprite& base, Sprite mark, 
     _marks.push_back({std::move(mark), pose});
 }
 
+Sprite MarkedPicture::Remarked(const Sprite& marked, const Sprite& base) {
+    const auto* old = marked ? dynamic_cast<const MarkedPicture*>(&marked.Source()) : nullptr;
+    if (!old || !base) return base;
+    auto remarked =
+        std::make_shared<MarkedPicture>(base.Name(), base, old->_marks.front().sprite, old->_marks.front().pose);
+    remarked->_marks = old->_marks;
+    return Sprite(remarked);
+}
+
 Pixels MarkedPicture::Rasterise(int width, int height, int firstRow, int rowCount) {
     auto& ingredients = SystemOf<Ingredients>();
     Pixels pixels = rowCount == height ? ingredients.Of(_base.Source(), width, height)

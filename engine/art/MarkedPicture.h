@@ -12,6 +12,8 @@ public:
 
     /// `base`, which may be marked already, with one more mark.
     MarkedPicture(std::string name, const Sprite& base, Sprite mark, const Pose& pose);
+    /// The marks of `marked`, if it has any, painted over another picture with the same pivot.
+    static Sprite Remarked(const Sprite& marked, const Sprite& base);
 
     Pixels Rasterise(int width, int height, int firstRow, int rowCount) override;
     /// The picture it was marked from, and those that one was marked from.

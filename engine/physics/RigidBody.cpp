@@ -10,7 +10,7 @@ RigidBody::~RigidBody() = default;
 
 void RigidBody::Describe(Fields& fields) {
     FIELDS(_type, _mass, _centerOfMass, _gyration, _gravityScale, _linearDrag, _angularDrag, _freezeRotation,
-           _simulated, _continuous, _velocity, _angularVelocity);
+           _simulated, _continuous, _kinematicContacts, _velocity, _angularVelocity);
 }
 
 void RigidBody::SetType(BodyType type) {

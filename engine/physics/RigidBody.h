@@ -33,6 +33,10 @@ public:
     /// For projectiles: however fast, it does not pass through dynamic bodies either.
     bool Continuous() const { return _continuous; }
     void SetContinuous(bool continuous) { _continuous = continuous; }
+    /// A kinematic body that has them hears of its contacts with static and kinematic colliders too. They are
+    /// reported, never solved: it passes through them as before.
+    bool KinematicContacts() const { return _kinematicContacts; }
+    void SetKinematicContacts(bool report) { _kinematicContacts = report; }
 
     /// Does not follow the scale or the colliders.
     float Mass() const;
@@ -105,6 +109,7 @@ private:
     bool _freezeRotation = false;
     bool _simulated = true;
     bool _continuous = false;
+    bool _kinematicContacts = false;
     Vec2 _velocity;
     float _angularVelocity = 0;
 

@@ -1,6 +1,7 @@
 #include "engine/render/DestructibleSprite.h"
 
 #include "engine/art/Geometry.h"
+#include "engine/art/MarkedPicture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Random.h"
@@ -73,6 +74,12 @@ void DestructibleSprite::Rebuild() {
 
 void DestructibleSprite::SetSprite(Sprite sprite) {
     _renderer->SetSprite(std::move(sprite));
+}
+
+void DestructibleSprite::Repaint(Sprite sprite) {
+    SpriteRenderer& renderer = *_renderer;
+    renderer._marked = renderer._marked ? MarkedPicture::Remarked(renderer._marked, sprite) : Sprite();
+    renderer._sprite = std::move(sprite);
 }
 
 bool DestructibleSprite::HasPicture() const {

@@ -15,6 +15,9 @@ public:
     void Rebuild();
     /// Shows another sprite, unmarked.
     void SetSprite(Sprite sprite);
+    /// Shows another sprite with the same pivot under the marks that this one has: a face that changes keeps its
+    /// wounds.
+    void Repaint(Sprite sprite);
 
 private:
     friend class Stamper;

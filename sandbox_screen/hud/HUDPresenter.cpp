@@ -60,6 +60,7 @@ void HUDPresenter::Construct(const HUDSandboxComponents& components) {
     _itemsSpawner.emplace(components.Camera, components.Input, components.Factory, components.RayCaster, _flipButton,
                           NotationsWindow(), components.RewardHandler, _rewardAdWindow, components.Sound, this,
                           &_itemsStandartSpawnPositions, *_unlockHints, _itemSelectionMenuList);
+    _selectEntity->SetPlacement(&*_itemsSpawner);
 
     ActionsMenuBase* const menus[] = {&_itemRangeActions, &_ragdollActions, &_structActions, &_itemActions,
                                       &_shmotActions};

@@ -134,7 +134,8 @@ void ItemsSpawner::ActivateOnDrag(Vec2 position) {
 void ItemsSpawner::ActivateOnTap(Vec2 position) {
     if (IsLocked(_selectedButton)) return ReactToLocked(std::exchange(_selectedButton, nullptr));
     if (_selectedEntity && (!_selectedButton || _selectedButton == _selectedEntity->CurrentSelection())) {
-        const bool isFree = _rayCaster->IsNotUIObject(position) && !_rayCaster->TryGetEntity<DragableEntity>(position);
+        const bool isFree =
+            _rayCaster->IsNotUIObject(position) && !_rayCaster->TryGetEntityUnder<DragableEntity>(position);
         isFree ? CreateEntity(_selectedEntity->CurrentSelection(), position) : DropSelection();
     } else if (_selectedButton) {
         DropSelection();

@@ -5,6 +5,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Routine.h"
+#include "sandbox_screen/hud/SelectEntity.h"
 
 namespace sandlark {
 class Camera;
@@ -51,7 +52,7 @@ enum class SpawnType { Ragdoll, Item };
 
 /// Makes things from the side-bar's buttons: one for a drag out of a button, or one for every tap on the world
 /// after a tap on a button.
-class ItemsSpawner final : public Tracked {
+class ItemsSpawner final : public Tracked, public ITapPlacement {
 public:
     ItemsSpawner(Ref<Camera> camera, Ref<core::IInput> input, Ref<world::IFactory> factory,
                  Ref<core::IRayCaster> rayCaster, Ref<IFlip> flip, Ref<INotationsWindow> notations,
@@ -61,6 +62,7 @@ public:
                  std::vector<Ref<ItemsSelectionMenu>> itemSelectionMenuList);
 
     void Dispose();
+    bool IsPlacing() const override { return _selectedEntity.has_value(); }
 
 private:
     /// The world heights and breadths at which a thing may appear that was let go over the interface.

@@ -64,7 +64,9 @@ void SelectEntity::OnClicked(Vec2 position) {
     if (_currentActionMenu) _currentActionMenu->Close();
     if (_selectedEntity) _selectedEntity->OnReseted();
 
-    const Ref<ISelectedEntity> entity = _rayCaster->TryGetEntity<ISelectedEntity>(position);
+    const Ref<ISelectedEntity> entity = _placement && _placement->IsPlacing()
+                                            ? _rayCaster->TryGetEntityUnder<ISelectedEntity>(position)
+                                            : _rayCaster->TryGetEntity<ISelectedEntity>(position);
     if (IsGone(entity)) return;
     _cameraFollow->Reset(false);
     if (_currentActionMenu) _currentActionMenu->ReserCameraFollowIcon();

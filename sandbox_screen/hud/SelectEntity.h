@@ -23,6 +23,14 @@ public:
     virtual void Clear() = 0;
 };
 
+/// Whether a tile is chosen, so that a tap on free space places a copy of it.
+class ITapPlacement {
+public:
+    virtual ~ITapPlacement() = default;
+
+    virtual bool IsPlacing() const = 0;
+};
+
 /// Holds the action menu that was opened last.
 class ISelectActionMenu {
 public:
@@ -38,6 +46,8 @@ public:
                  Ref<core::ICameraFollow> cameraFollow, const ActionsMenuData& actionMenus);
 
     void Dispose();
+    /// While it places, a press selects only what it lands on, not what lies a few pixels beside it.
+    void SetPlacement(Ref<ITapPlacement> placement) { _placement = placement; }
     /// Once a frame: ends the selection of an entity that is gone.
     void Update();
 
@@ -56,6 +66,7 @@ private:
     Ref<core::IRayCaster> _rayCaster;
     Ref<IItemsMenu> _itemsMenu;
     Ref<core::ICameraFollow> _cameraFollow;
+    Ref<ITapPlacement> _placement;
 
     Ref<IActionMenuClose> _currentActionMenu;
     Ref<core::ISelectedEntity> _selectedEntity;

@@ -26,6 +26,7 @@ std::optional<core::DefaultData>& EventModeTest::ModeRecord(core::GameData& reco
 
 core::LevelProgress& EventModeTest::LevelsOf(core::GameData& record, std::string_view scene) {
     if (scene.starts_with("Angry")) return *record.AngryData;
+    if (scene.starts_with("RagdollPlatformer")) return *record.PlatformerData;
     return *ModeRecord(record, scene)->EventLevelData;
 }
 

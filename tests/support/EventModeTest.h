@@ -12,8 +12,8 @@ class EventModeTest : public PlayTest {
 protected:
     /// The mode's part of a record, for the scenes that have one; the test scenes of a mode begin with its name.
     static std::optional<core::DefaultData>& ModeRecord(core::GameData& record, std::string_view scene);
-    /// The level numbers of the mode that plays the scene: an event mode's, or the slingshot's, whose scenes begin
-    /// with "Angry".
+    /// The level numbers of the mode that plays the scene: an event mode's, the slingshot's, whose scenes begin
+    /// with "Angry", or the platformer's.
     static core::LevelProgress& LevelsOf(core::GameData& record, std::string_view scene);
 
     /// Opens the scene at that level, counted from 1; a maximum of 0 leaves the default record's.

@@ -92,6 +92,7 @@ void HipHandler::Enable() {
 
 void HipHandler::Disable() {
     SetEnabled(false);
+    _shove = 0;
     _isMoving = false;
     _rb->SetSimulated(false);
 }
@@ -105,6 +106,10 @@ void HipHandler::PlaceWalkFoot() {
     const bool forward = FrontFoot().x >= BackFoot().x;
     _rfoot->PositionWalkFoot(forward);
     _lfoot->PositionWalkFoot(!forward);
+}
+
+void HipHandler::Shove(Vec2 velocity) {
+    _shove = Clamp(_shove + velocity.x * ShoveShare, -MaxShove, MaxShove);
 }
 
 void HipHandler::OnUpdate() {
@@ -125,6 +130,9 @@ void HipHandler::OnFixedUpdate() {
         const Vec2 seat = _hipCalaculus.GroundBelow(position, SeatRayLength).value_or(GroundCenter());
         motion = {0, seat.y + SeatHeight * size - position.y};
     }
+    // A bigger ragdoll is heavier to shove.
+    motion.x += _shove / (_speed.Value * size);
+    _shove *= std::exp(-Time::FixedDelta / ShoveTime);
     _rb->MovePosition(position + motion * (_speed.Value * Time::FixedDelta));
 }
 

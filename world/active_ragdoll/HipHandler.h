@@ -46,6 +46,8 @@ public:
     void Disable();
     void PlaceIdleFoots();
     void PlaceWalkFoot();
+    /// A blow carries it along by a share of the blow's speed, which the ground soon takes up.
+    void Shove(Vec2 velocity);
     /// A swing is all in the arms.
     void PlaceAttackFoots() {}
 
@@ -54,6 +56,10 @@ private:
     static constexpr float Lift = 10;
     static constexpr float SeatRayLength = 1;
     static constexpr float SeatHeight = 0.2f;
+    static constexpr float ShoveShare = 0.3f;
+    static constexpr float MaxShove = 1.5f;
+    /// The seconds in which a shove slows to a third.
+    static constexpr float ShoveTime = 0.2f;
 
     void OnLoaded() override { SetEnabled(false); }
     void OnUpdate() override;
@@ -79,6 +85,8 @@ private:
     Stat _direction{1};
     bool _isMoving = false;
     bool _isSitting = false;
+    /// Units a second, at scale 1.
+    float _shove = 0;
 };
 
 }  // namespace sandlark::world

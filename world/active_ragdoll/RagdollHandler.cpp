@@ -120,6 +120,12 @@ void RagdollHandler::EnableAllHandles() {
     SetRagdollNoCollision();
 }
 
+void RagdollHandler::Flinch(Vec2 velocity) {
+    if (!_isStanding || _isDead) return;
+    _activeRagdollParent->Shove(velocity);
+    _poser->Flinch(velocity);
+}
+
 void RagdollHandler::Faint() {
     _hasFainted = true;
     DisableAllHandles();

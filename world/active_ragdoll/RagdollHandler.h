@@ -53,6 +53,8 @@ public:
     void DisableAllHandles() override;
     void EnableAllHandles() override;
 
+    /// A standing ragdoll that is hit gives way to the blow: it is shoved along and recoils from it.
+    void Flinch(Vec2 velocity);
     /// It stays limp until it comes round.
     void Faint();
     void ComeRound();

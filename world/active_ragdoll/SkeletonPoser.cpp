@@ -26,6 +26,22 @@ constexpr Vec2 Toe{0.14f, -0.065f};
 constexpr float FootSpeed = 3;
 /// The least height of a limb's middle above the ground.
 constexpr float Clearance = 0.06f;
+/// A blow of this speed, in units a second, bends the trunk by a degree, and the trunk bends between these.
+constexpr float FlinchPerSpeed = 7;
+constexpr float MinFlinch = 5;
+constexpr float MaxFlinch = 16;
+/// Degrees a second at which the trunk gives way: a snap would fling the limbs into the blade.
+constexpr float FlinchSpeed = 160;
+/// The seconds in which a flinch fades to a third.
+constexpr float FlinchTime = 0.25f;
+/// At rest: how far the pelvis moves as the weight goes from foot to foot, and as the chest fills, and how much lower
+/// it stands: enough for the farther foot to keep its place.
+constexpr float SwayReach = 0.014f;
+constexpr float BreathRise = 0.004f;
+constexpr float IdleGive = 0.013f;
+/// The farthest that a limb may be from its bone for the ragdoll to count as at rest.
+constexpr float MaxStrain = 0.03f;
+constexpr float SettleTime = 2;
 
 /// What differs between the near and the far side, so that both can be seen.
 struct Side {
@@ -35,6 +51,12 @@ struct Side {
     float forearm;
 };
 constexpr Side Sides[] = {{-0.13f, 0.53f, -24, 4}, {0.11f, 0.42f, 27, 48}};
+
+/// From 0 to 1, the same for the same place, so that a crowd of one kind still moves out of step.
+float Dice(uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+}
 
 float Smooth(float t) {
     return t * t * (3 - 2 * t);
@@ -73,6 +95,17 @@ void SkeletonPoser::Construct() {
         bone.upperLimit = limits.upper;
     }
     GetUp();
+
+    const Vec2 place = Object().Position();
+    uint32_t seed = static_cast<uint32_t>(std::lround(place.x * 997)) * 2654435761u;
+    seed ^= static_cast<uint32_t>(std::lround(place.y * 991));
+    _idle = {3.4f + 1.2f * Dice(seed), 6.5f + 3.5f * Dice(seed), 2 * Pi * Dice(seed), 2 * Pi * Dice(seed),
+             0.8f + 0.4f * Dice(seed)};
+}
+
+void SkeletonPoser::Flinch(Vec2 velocity) {
+    const float along = Sign(velocity.x) * Object().WorldPose().Handedness();
+    _recoil = along * Clamp(velocity.Length() * FlinchPerSpeed, MinFlinch, MaxFlinch);
 }
 
 void SkeletonPoser::GetUp() {
@@ -85,7 +118,7 @@ void SkeletonPoser::GetUp() {
         bone.limpBend = middle + DeltaAngle(middle, angleOf(limb) - angleOf(bone.parent));
     }
     _pelvisHeight = _limbs[Hip]->Body().Position().y;
-    _gathered = _walking = 0;
+    _gathered = _walking = _resting = _still = _flinch = _recoil = 0;
     // From its back it first sits up; from its front it comes up on its knees.
     _seated = _bones[Hip].limpBend > LyingAngle;
 }
@@ -99,6 +132,9 @@ void SkeletonPoser::OnFixedUpdate() {
     if (_gathered > 0.8f) Approach(_seated, seated, 3);
     Approach(_armed, _limbs[RightArm + 2]->IsUsing(), 8);
     Approach(_carrying, std::ranges::any_of(_grip->Children(), &SceneObject::IsActive), 5);
+    _recoil *= std::exp(-Time::FixedDelta / FlinchTime);
+    Approach(_flinch, _recoil, FlinchSpeed);
+    Breathe();
 
     PlaceFeet(ground);
     const Vec2 pelvis = PlacePelvis(ground);
@@ -109,6 +145,24 @@ void SkeletonPoser::OnFixedUpdate() {
     PoseArm(LeftArm, _armPose->left, 1);
     JoinBones(pelvis);
     MoveBones(ground);
+}
+
+void SkeletonPoser::Breathe() {
+    // Not while a limb is pulled or pushed from where it ought to be: by the player's finger, say.
+    const bool isHeld = std::ranges::any_of(_limbs, [](const Ref<RagdollHandle>& limb) {
+        return Distance(limb->Body().Position(), limb->Bone().Position()) > MaxStrain;
+    });
+    const bool rests = _gathered == 1 && !_hip->IsMoving() && !_hip->IsSitting() && std::abs(_flinch) < 1 && !isHeld;
+    // One that has just landed, got up or stopped first stands firm for a while.
+    _still = rests ? _still + Time::FixedDelta : 0;
+    Approach(_resting, _still > SettleTime ? 1 - _armed : 0, rests ? 0.5f : 3);
+    if (_resting == 0) {
+        _breath = _sway = 0;
+        return;
+    }
+    _idleTime += Time::FixedDelta;
+    _breath = std::sin(2 * Pi * _idleTime / _idle.breathPeriod + _idle.breathPhase) * _idle.depth * _resting;
+    _sway = std::sin(2 * Pi * _idleTime / _idle.swayPeriod + _idle.swayPhase) * _resting;
 }
 
 void SkeletonPoser::PlaceFeet(float ground) {
@@ -143,15 +197,20 @@ Vec2 SkeletonPoser::PlacePelvis(float ground) {
     _pelvisHeight = Object().ToWorld({0, height}).y;
 
     Approach(_crouch, InverseLerp(StandingHeight - 0.04f, CrouchHeight, height - ground) * (1 - _seated), 6);
-    return {-0.08f * _crouch, height};
+    // At rest the knees are soft, so that the legs still reach the ground as the pelvis shifts and rises; a flinch
+    // gives at the knees too.
+    const float give = IdleGive * _resting + 0.03f * std::abs(_flinch) / MaxFlinch;
+    return {-0.08f * _crouch + SwayReach * _sway, height + BreathRise * _breath - give};
 }
 
 void SkeletonPoser::PoseTrunk() {
-    const float lean = 42 * _crouch + 5 * _walking + _armPose->lean * _armed;
-    _bones[Hip].angle = -0.6f * lean + 12 * _seated;
-    _bones[Abdomen].angle = -0.8f * lean + 4 * _seated;
-    _bones[Chest].angle = -lean - 3 * _seated;
-    _bones[Head].angle = -0.45f * lean;
+    const float lean = 42 * _crouch + 5 * _walking + _armPose->lean * _armed + _flinch;
+    // The hips follow the weight to the foot that bears it; the chest fills and leans back a little with each breath.
+    _bones[Hip].angle = -0.6f * lean + 12 * _seated + 3 * _sway;
+    _bones[Abdomen].angle = -0.8f * lean + 4 * _seated + 1.5f * _sway + 1.2f * _breath;
+    _bones[Chest].angle = -lean - 3 * _seated - 1.5f * _sway + 2.2f * _breath;
+    // The head lags behind a flinch, and keeps level as the weight shifts.
+    _bones[Head].angle = -0.45f * lean + 0.5f * _flinch - 2.5f * _sway + 1.2f * _breath;
 }
 
 void SkeletonPoser::PoseLeg(int leg, Vec2 pelvis, int side) {
@@ -162,7 +221,7 @@ void SkeletonPoser::PoseLeg(int leg, Vec2 pelvis, int side) {
 void SkeletonPoser::PoseArm(int arm, const HandPose& pose, int side) {
     // A free arm swings against the leg of its own side, and reaches forward for balance in a crouch.
     const float swing = -105 * (_ankles[side].x - Heel.x);
-    float upperArm = Lerp(Sides[side].upperArm, swing, _walking) + 30 * _crouch;
+    float upperArm = Lerp(Sides[side].upperArm, swing, _walking) + 30 * _crouch + 3.5f * _breath;
     float forearm = Lerp(Sides[side].forearm, 1.2f * swing + 25, _walking) + 45 * _crouch + 25 * _seated;
     // One that carries a weapon is bent, so that the weapon points forward and up.
     const float carrying = arm == RightArm ? _carrying : 0;

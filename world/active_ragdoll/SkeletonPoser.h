@@ -43,6 +43,8 @@ public:
 
     /// Starts from how the limbs lie now: gathers them into a crouch, and then rises.
     void GetUp();
+    /// Recoils from a blow: the trunk gives way along the velocity of what struck it, and straightens again.
+    void Flinch(Vec2 velocity);
 
 private:
     /// An arm or a leg is three limbs, from the trunk outwards.
@@ -61,7 +63,17 @@ private:
         float angle = 0;
     };
 
+    /// How a ragdoll that stands at rest breathes and shifts its weight: each at its own pace, in its own phase.
+    struct Idle {
+        float breathPeriod = 4;
+        float swayPeriod = 8;
+        float breathPhase = 0;
+        float swayPhase = 0;
+        float depth = 1;
+    };
+
     void OnFixedUpdate() override;
+    void Breathe();
     void PlaceFeet(float ground);
     Vec2 PlacePelvis(float ground);
     void PoseTrunk();
@@ -91,6 +103,18 @@ private:
     float _seated = 0;
     float _armed = 0;
     float _carrying = 0;
+    /// How much it is at rest, from 0 to 1, and for how many seconds it has been.
+    float _resting = 0;
+    float _still = 0;
+    /// Degrees that the trunk gives way forward, and backward when negative, and how far it is going.
+    float _flinch = 0;
+    float _recoil = 0;
+
+    Idle _idle;
+    float _idleTime = 0;
+    /// This step's breath and shift of weight, each from -1 to 1.
+    float _breath = 0;
+    float _sway = 0;
 };
 
 }  // namespace sandlark::world

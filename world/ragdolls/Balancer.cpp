@@ -31,12 +31,23 @@ void Balancer::Rotate(RigidBody& body, float rotation, float force) {
 }
 
 void BalancerRoot::Describe(Fields& fields) {
-    FIELDS(_config, _groundTrackerFront, _groundTrackerBack, _ragdoll, _allBodies, _bodies, _arms);
+    FIELDS(_config, _groundTrackerFront, _groundTrackerBack, _ragdoll, _allBodies, _bodies, _arms, _breathDepth);
 }
 
 void BalancerRoot::Construct(IBalancer& balancer, Ref<IAnimationData> animation) {
     _balancer = &balancer;
     _animation = animation;
+    // Where it was put down sets its pace, so that a row of one kind does not breathe as one.
+    const Vec2 place = _bodies.front()->Position();
+    uint32_t seed = static_cast<uint32_t>(std::lround(place.x * 997)) * 2654435761u;
+    seed ^= static_cast<uint32_t>(std::lround(place.y * 991));
+    const auto dice = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    _breathPeriod = BreathPeriod + dice();
+    _breathPhase = 2 * Pi * dice();
+    _breathing = -SettleTime;
 }
 
 void BalancerRoot::Update() {
@@ -47,7 +58,15 @@ void BalancerRoot::Update() {
         _balancer->Rotate(*body, rotation * _direction, force);
     };
 
-    for (const Ref<RigidBody>& body : _bodies) _balancer->Rotate(*body, config.CommonRotation, config.CommonForce);
+    // It first stands firm for a while after it is put down.
+    _breathing += Time::FixedDelta;
+    const float rest = Clamp01(_breathing);
+    const float breath = rest * _breathDepth * std::sin(2 * Pi * _breathing / _breathPeriod + _breathPhase);
+    for (size_t index = 0; index < _bodies.size(); ++index) {
+        // The chest and the head, which come last.
+        const float rise = index + 2 >= _bodies.size() ? breath * _direction : 0;
+        _balancer->Rotate(*_bodies[index], config.CommonRotation + rise, config.CommonForce);
+    }
     turn(_ragdoll.ThigFront, pose.FrontThighRotation, config.FrontThighForce);
     turn(_ragdoll.ThigBack, pose.BackThighRotation, config.BackThighForce);
     turn(_ragdoll.ShinFront, pose.FrontShinRotation, config.FrontThighForce);

@@ -100,9 +100,19 @@ private:
     /// The trunk.
     std::vector<Ref<RigidBody>> _bodies;
     std::vector<Ref<RigidBody>> _arms;
+    /// Degrees by which the chest and the head rise and fall with each breath.
+    float _breathDepth = 2.2f;
+
+    /// Each breath takes this long at the least.
+    static constexpr float BreathPeriod = 3.6f;
+    static constexpr float SettleTime = 2;
 
     Ref<IAnimationData> _animation;
     IBalancer* _balancer = nullptr;
+    /// Seconds of breathing, which begins a while after it is put down; each ragdoll's pace, and where it begins.
+    float _breathing = 0;
+    float _breathPeriod = BreathPeriod;
+    float _breathPhase = 0;
     bool _hasPaused = false;
     bool _hasStoped = false;
     float _direction = 1;

@@ -93,6 +93,8 @@ public:
 
     /// The share of that speed which counts.
     virtual float Bite() const = 0;
+    /// The velocity that counts for the damage and the push, given the velocity on arrival.
+    virtual Vec2 Strike(Vec2 arrival) const { return arrival * Bite(); }
 };
 
 /// Something that wounds while it runs, however slowly it touches a limb.

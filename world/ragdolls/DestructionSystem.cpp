@@ -18,7 +18,7 @@ void Play(const std::vector<Ref<ParticleEffect>>& effects) {
 Vec2 StrikingVelocity(const CollidedData& hit) {
     if (!hit.OtherBody) return {};
     const auto projectile = hit.OtherBody->Object().GetComponent<IProjectile>();
-    return projectile ? hit.Collision.otherVelocity * projectile->Bite() : hit.OtherBody->Velocity();
+    return projectile ? projectile->Strike(hit.Collision.otherVelocity) : hit.OtherBody->Velocity();
 }
 
 }  // namespace
@@ -51,6 +51,7 @@ void DestructionSystem::OnCollided(CollidedData& collidedData, bool dontAffectCo
     if (_sound) _sound->Play(core::SoundType::Hit);
     PartState* state = _bodyPartHandler->GetPart(collidedData.Part);
     if (!state) return;
+    if (!_isDead) Hurt.Raise(StrikingVelocity(collidedData));
 
     state->TakeDamage(damage);
     const float health = state->Health();

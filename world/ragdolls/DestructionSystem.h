@@ -41,6 +41,8 @@ public:
     void OnHealAction() override;
     void OnDeathAction(Collider& collider) override;
 
+    /// Each hit that costs health, with the velocity of what struck, as it counts for the damage.
+    Event<Vec2> Hurt;
     /// Once for each limb that comes off.
     Event<> Died;
     Event<> Poisoned;

@@ -10,6 +10,7 @@ void RagdollBody::Describe(Fields& fields) {
     Entity::Describe(fields);
     FIELDS(_type, _selectColor, _balancerRoot, _destructionSystem, _jointsFliper, _animator, _animationComponemt);
     FIELDS(_targetBodyData, _gravityChanger, _activeHandler, _weaponHandler, _dragRagdoll, _selfColliders, _allParts);
+    FIELDS(_face);
 }
 
 void RagdollBody::Destroy() {
@@ -32,6 +33,11 @@ void RagdollBody::ConstructBody(Ref<core::ISoundMaster> sound, bool isFliped, Re
     _gravityChanger.Construct(_balancerRoot, {_dragRagdoll.begin(), _dragRagdoll.end()});
     _jointsFliper.Construct(_weaponHandler, _balancerRoot, bodies, isFliped);
     _destructionSystem.Construct(_balancerRoot, sound, *this, _selfColliders);
+    _face.Construct(*this);
+    _destructionSystem.Hurt.Add(this, [this](Vec2) { _face.Wince(); });
+    _destructionSystem.Died.Add(this, [this] { _face.Die(); });
+    _destructionSystem.Poisoned.Add(this, [this] { _face.Faint(); });
+    _destructionSystem.Healed.Add(this, [this] { _face.Calm(); });
 
     for (const Ref<RigidBody>& body : bodies) body->SetType(BodyType::Dynamic);
     for (const Ref<DragRagdoll>& limb : _dragRagdoll) limb->Construct(this, bodies, _selectColor);

@@ -6,6 +6,7 @@
 #include "core/helpers/SetupOwnCollidersIgnor.h"
 #include "world/ragdolls/Balancer.h"
 #include "world/ragdolls/DestructionSystem.h"
+#include "world/ragdolls/Face.h"
 #include "world/ragdolls/GravityChanger.h"
 #include "world/ragdolls/JointsFliper.h"
 #include "world/ragdolls/RagdollAnimator.h"
@@ -49,6 +50,7 @@ private:
     core::RagdollType _type = core::RagdollType::Default;
     Color _selectColor;
     JointsFliper _jointsFliper;
+    Face _face;
     /// An `IAnimationData`; a driven ragdoll needs none.
     Ref<Component> _animationComponemt;
     TargetBodyData _targetBodyData;

@@ -52,6 +52,7 @@ void RagdollPresenter::ConstructDriver(bool isFliped) {
     RagdollHandler& driver = *_ragdollHandler;
     driver.Construct();
     if (isFliped) driver.LookLeft();
+    _destructionSystem.Hurt.Add(&driver, &RagdollHandler::Flinch);
     _destructionSystem.Died.Add(&driver, &RagdollHandler::Die);
     _destructionSystem.Poisoned.Add(&driver, &RagdollHandler::Faint);
     _destructionSystem.Healed.Add(&driver, &RagdollHandler::ComeRound);

@@ -55,7 +55,7 @@ void Simulation::Step(float seconds) {
     for (SimJoint* joint : _joints) {
         if (joint->IsOverloaded()) _overloaded.push_back(joint);
     }
-    touches.FindContacts();
+    touches.FindContacts(*this, _bodies);
     Sync();
     touches.FindOverlaps(*this, _triggers);
 

@@ -36,8 +36,14 @@ void Touches::EndContact(b2Contact* contact) {
     if (ended != _touching.end()) _touching.erase(ended);
 }
 
-void Touches::FindContacts() {
+void Touches::FindContacts(const Simulation& simulation, const std::vector<SimBody*>& bodies) {
     _found.assign(_touching.begin(), _touching.end());
+    for (const SimBody* body : bodies) {
+        if (body->Owner().KinematicContacts() && body->Owner().IsKinematic() && body->Solid()) {
+            FindKinematicContacts(simulation, *body);
+        }
+    }
+    std::ranges::sort(_found, {}, &Pair::key);
     Compare(_contacts, Kind::CollisionExit, [&](const Pair& pair, bool isNew) {
         if (isNew) {
             _calls.push_back(Arrival(pair, Kind::CollisionEnter));
@@ -47,17 +53,78 @@ void Touches::FindContacts() {
     });
 }
 
+namespace {
+
+/// Where two solid fixtures that the solver leaves alone meet, as it would see them; no points when they don't.
+b2Manifold Meeting(b2Fixture& a, const b2Transform& placeOfA, b2Fixture& b, const b2Transform& placeOfB) {
+    b2Manifold met;
+    met.pointCount = 0;
+    const auto circle = [](b2Fixture& fixture) { return static_cast<b2CircleShape*>(fixture.GetShape()); };
+    const auto polygon = [](b2Fixture& fixture) { return static_cast<b2PolygonShape*>(fixture.GetShape()); };
+    const bool aIsCircle = a.GetType() == b2Shape::e_circle;
+    const bool bIsCircle = b.GetType() == b2Shape::e_circle;
+    if (aIsCircle && bIsCircle) {
+        b2CollideCircles(&met, circle(a), placeOfA, circle(b), placeOfB);
+    } else if (!aIsCircle && bIsCircle) {
+        b2CollidePolygonAndCircle(&met, polygon(a), placeOfA, circle(b), placeOfB);
+    } else if (!aIsCircle) {
+        b2CollidePolygons(&met, polygon(a), placeOfA, polygon(b), placeOfB);
+    }
+    return met;
+}
+
+}  // namespace
+
+// The body's solid pieces against those of static and kinematic bodies near them; a dynamic body's contacts are the
+// solver's.
+void Touches::FindKinematicContacts(const Simulation& simulation, const SimBody& body) {
+    b2Body& solid = *body.Solid();
+    for (b2Fixture* fixture = solid.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (fixture->IsSensor()) continue;
+        SimShape& shape = SimShape::Of(*fixture);
+        const b2AABB& box = fixture->GetAABB(0);
+        simulation.ForEachFixtureNear(
+            {FromB2(box.lowerBound), FromB2(box.upperBound)}, shape.LayersMet(), [&](b2Fixture& other) {
+                b2Body& carrier = *other.GetBody();
+                if (&carrier == &solid || other.IsSensor()) return;
+                if (carrier.GetType() == b2_dynamicBody) return;
+                if (!b2TestOverlap(box, other.GetAABB(0))) return;
+                SimShape& otherShape = SimShape::Of(other);
+                if (!shape.Meets(otherShape)) return;
+                // A circle against a polygon is met from the polygon's side.
+                const bool swap = fixture->GetType() == b2Shape::e_circle && other.GetType() != b2Shape::e_circle;
+                b2Fixture& a = swap ? other : *fixture;
+                b2Fixture& b = swap ? *fixture : other;
+                const b2Manifold met = Meeting(a, a.GetBody()->GetTransform(), b, b.GetBody()->GetTransform());
+                if (met.pointCount == 0) return;
+                Pair pair = Pair::Of(SimShape::Of(a), SimShape::Of(b));
+                pair.fixtureA = &a;
+                pair.fixtureB = &b;
+                _found.push_back(pair);
+            });
+    }
+}
+
 Touches::Call Touches::Arrival(const Pair& pair, Kind kind) {
-    b2Fixture& a = *pair.contact->GetFixtureA();
-    b2Fixture& b = *pair.contact->GetFixtureB();
+    b2Fixture& a = pair.contact ? *pair.contact->GetFixtureA() : *pair.fixtureA;
+    b2Fixture& b = pair.contact ? *pair.contact->GetFixtureB() : *pair.fixtureB;
     const auto start = [](b2Body& body) {
         const SimBody* sim = SimBody::Of(body);
         return sim ? std::pair(sim->StartTransform(), sim->StartVelocity()) : std::pair(body.GetTransform(), Vec2());
     };
-    const auto [placeOfA, velocityOfA] = start(*a.GetBody());
-    const auto [placeOfB, velocityOfB] = start(*b.GetBody());
+    auto [placeOfA, velocityOfA] = start(*a.GetBody());
+    auto [placeOfB, velocityOfB] = start(*b.GetBody());
+    b2Manifold manifold;
+    if (pair.contact) {
+        manifold = *pair.contact->GetManifold();
+    } else {
+        // Found where they are now, which is where they are seen to meet.
+        placeOfA = a.GetBody()->GetTransform();
+        placeOfB = b.GetBody()->GetTransform();
+        manifold = Meeting(a, placeOfA, b, placeOfB);
+    }
     b2WorldManifold met;
-    met.Initialize(pair.contact->GetManifold(), placeOfA, a.GetShape()->m_radius, placeOfB, b.GetShape()->m_radius);
+    met.Initialize(&manifold, placeOfA, a.GetShape()->m_radius, placeOfB, b.GetShape()->m_radius);
     return {kind, pair.a, pair.b, FromB2(met.points[0]), -FromB2(met.normal), velocityOfA, velocityOfB};
 }
 

@@ -8,8 +8,9 @@ namespace sandlark {
 /// those of the step before, so that rebuilding a collider's fixtures is neither an exit nor an entry.
 class Touches final : public b2ContactListener {
 public:
-    /// Before anything changes the solver's contacts.
-    void FindContacts();
+    /// Before anything changes the solver's contacts. The solver's own are those with a dynamic body; those of
+    /// kinematic bodies that ask for them are found here.
+    void FindContacts(const Simulation& simulation, const std::vector<SimBody*>& bodies);
     void FindOverlaps(const Simulation& simulation, const std::vector<SimShape*>& triggers);
     void Deliver();
     /// Gives its exits now, while the others can still look at it.
@@ -22,6 +23,9 @@ private:
         Ref<SimShape> b;
         /// Good only while it is among `_touching`.
         b2Contact* contact;
+        /// Where it has no contact: the two fixtures that touch.
+        b2Fixture* fixtureA = nullptr;
+        b2Fixture* fixtureB = nullptr;
 
         static Pair Of(SimShape& a, SimShape& b, b2Contact* contact = nullptr);
     };
@@ -39,6 +43,7 @@ private:
         Vec2 velocityOfB;
     };
 
+    void FindKinematicContacts(const Simulation& simulation, const SimBody& body);
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
     /// Puts `_found`, which is sorted, in the place of `known`, and notes the exits and then the rest.

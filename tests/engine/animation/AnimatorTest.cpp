@@ -30,10 +30,11 @@ protected:
           }) {
         WriteAsset("configs/Moves.json", R"({"default": "Walk", "bools": {"NoAnim": "Rest"}, "clips": {
             "Rest": {"fade": 0.5},
-            "Walk": {"loop": true, "tracks": {"Stance.reach": [[0, 0], [1, 10]]},
+            "Walk": {"loop": true, "speed": "Pace", "tracks": {"Stance.reach": [[0, 0], [1, 10]]},
                      "events": [{"time": 0, "command": ".>Step"}, {"time": 0.5, "command": ".>Step"}]},
             "Aim": {"fade": 0.5, "tracks": {"Arm:rotation": 90}},
             "Sword": {"next": "Walk", "tracks": {"Arm:x": [[0, 0], [0.5, 5]]}},
+            "Slash": {"whole": true, "next": "Walk", "tracks": {"Arm:x": [[0, 0], [0.5, 5]]}},
             "Axe": "Sword"}})");
         doll = Build(R"({"Doll": {"components": {"Animator": {"clips": "Moves"}, "Stance": {}},
                                   "children": {"Arm": {"rotation": 10}}}})");
@@ -71,6 +72,29 @@ TEST_F(AnimatorTest, AOneShotGoesOnToItsNextClipAfterAnyRepeatThatWasAskedFor) {
     RunFor(0.5f);
     EXPECT_EQ(animator->State(), "Walk");
     EXPECT_EQ(arm->LocalPosition().x, 0);
+}
+
+TEST_F(AnimatorTest, AWholeClipPlaysOutUnderTriggersThatComeEveryFrameAndItsRateFollowsAFloat) {
+    animator->SetTrigger("Slash");
+    RunFrames();
+    for (int frame = 0; frame < 27; ++frame) {
+        animator->ResetTrigger("Slash");
+        animator->SetTrigger(frame % 2 ? "Walk" : "Aim");
+        RunFrames();
+    }
+    EXPECT_EQ(animator->State(), "Slash");
+    EXPECT_GT(arm->LocalPosition().x, 3);
+    RunFor(0.1f);
+    EXPECT_EQ(animator->State(), "Aim");
+
+    animator->SetFloat("Pace", 2);
+    EXPECT_EQ(animator->GetFloat("Pace"), 2);
+    EXPECT_EQ(animator->GetFloat("Unset"), 1);
+    animator->SetTrigger("Walk");
+    RunFrames();
+    const int steps = stance->steps;
+    RunFor(1);
+    EXPECT_EQ(stance->steps - steps, 4);
 }
 
 TEST_F(AnimatorTest, APoseFadesInAndHoldsUntilABoolHandsTheArmBack) {

@@ -145,6 +145,39 @@ TEST_F(PhysicsTest, AContactStaysEachStepUntilItEnds) {
     EXPECT_EQ(ear->contactStays.size(), early + 10);
 }
 
+TEST_F(PhysicsTest, AKinematicBodyThatAsksHearsStaticAndKinematicCollidersAndPassesThroughThem) {
+    AddGround();
+    const Ref<RigidBody> lift = AddBody("Lift", {3, 0.5f});
+    lift->SetType(BodyType::Kinematic);
+    const Ref<RigidBody> ghost = AddBody("Ghost", {0, 0.6f}, {0.5f, 0.5f});
+    ghost->SetType(BodyType::Kinematic);
+    const Ref<Ear> ghostEar = Listen(ghost);
+    const Ref<Ear> groundEar = Listen(Physics::OverlapPoint({0, -1}).at(0));
+    Step(3);
+    EXPECT_THAT(ghostEar->Take(), IsEmpty());
+
+    ghost->SetKinematicContacts(true);
+    ghost->SetPosition({0, 0.2f});
+    Step();
+    EXPECT_THAT(ghostEar->Take(), ElementsAre("hit Ground"));
+    EXPECT_THAT(groundEar->Take(), ElementsAre("hit Ghost"));
+    EXPECT_TRUE(Near(ghostEar->last.normal, {0, 1}, 0.01f));
+    EXPECT_NEAR(ghostEar->last.point.y, 0, 0.05f);
+
+    ghost->SetVelocity({5, 0});
+    Step(25);
+    EXPECT_NEAR(ghost->Position().x, 2.5f, 0.01f);
+    EXPECT_NEAR(ghost->Position().y, 0.2f, 0.001f);
+    EXPECT_THAT(ghostEar->Take(), ElementsAre("hit Lift"));
+    Step(25);
+    EXPECT_THAT(ghostEar->Take(), ElementsAre("part Lift"));
+
+    ghost->SetPosition({0, 3});
+    Step();
+    EXPECT_THAT(ghostEar->Take(), ElementsAre("part Ground"));
+    EXPECT_EQ(ghost->Velocity(), Vec2(5, 0));
+}
+
 TEST_F(PhysicsTest, AContactBouncesWhenItIsFasterThanTheLowerOfItsTwoThresholds) {
     const struct {
         float speed;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/art/MarkedPicture.h"
 #include "engine/art/Picture.h"
 #include "engine/art/Svg.h"
 #include "engine/render/Atlas.h"
@@ -90,6 +91,30 @@ TEST_F(DrawingTest, AStampMarksTheEnabledSpritesUnderItAtItsFinalSize) {
 
     target->Rebuild();
     EXPECT_FALSE(target->IsDamaged());
+}
+
+TEST_F(DrawingTest, ARepaintedSpriteKeepsItsMarksOverTheNewPicture) {
+    const Ref<SceneObject> head = Build(R"({"Head": {
+        "components": {"SpriteRenderer": {"sprite": "ragdolls/Cop#Head"}, "DestructibleSprite": {}}}})");
+    const auto face = head->GetComponent<DestructibleSprite>();
+    face->Repaint(Sprite::Load("ragdolls/Default#Head"));
+    EXPECT_FALSE(face->IsDamaged());
+    StampAt({0.05f, 0});
+    RunFrames();
+    face->Repaint(Sprite::Load("ragdolls/Cop#Head"));
+    EXPECT_TRUE(face->IsDamaged());
+
+    // The same marks over another picture look as if that picture had been marked.
+    const Sprite wound = Sprite::Load("effects/wound"), cop = Sprite::Load("ragdolls/Cop#Head");
+    const Pose place = Pose::Of({0.05f, 0.02f}, 30, {0.3f, 0.3f});
+    const Sprite moved = MarkedPicture::Remarked(Sprite::Load("ragdolls/Default#Head").Marked(wound, place), cop);
+    const Pixels expected = cop.Marked(wound, place).Source().RasteriseWhole(48, 48);
+    const Pixels painted = moved.Source().RasteriseWhole(48, 48);
+    const auto same = [](Texel a, Texel b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    EXPECT_TRUE(std::ranges::equal(painted.texels, expected.texels, same));
+    EXPECT_FALSE(std::ranges::equal(painted.texels, cop.Source().RasteriseWhole(48, 48).texels, same));
+    EXPECT_EQ(moved.Bounds(), cop.Bounds());
+    EXPECT_EQ(MarkedPicture::Remarked(Sprite(), cop), cop);
 }
 
 TEST_F(DrawingTest, AWoundedCrowdStaysOneDrawCallThroughALongFight) {

@@ -54,6 +54,27 @@ TEST_P(SpawningTest, AChosenTilePlacesACopyAtEveryTapOnFreeSpace) {
     EXPECT_FALSE(Find<SpriteRenderer>("BlockGrid")->Enabled());
 }
 
+TEST_P(SpawningTest, AChosenTilePlacesBesideARagdollAndSelectsOnlyOneThatIsTappedSquarely) {
+    TapAt(ReachTile("Cop"));
+    TapAt(OnScreen({-1, 0}));
+    game->Wait(2);
+    ASSERT_EQ(Placed().size(), 1u);
+    const Vec2 chest = Placed().front()->Transform().Find("Body/Chest")->Position();
+
+    // A finger's breadth beside its chest is free space, which a pick of the nearest thing would still reach.
+    TapAt(OnScreen(chest + Vec2{0.42f, 0}));
+    game->Wait(0.3f);
+    EXPECT_EQ(Placed().size(), 2u);
+    EXPECT_FALSE(OpenActionMenu());
+    EXPECT_TRUE(IsChosen("Cop"));
+
+    TapAt(OnScreen(chest));
+    game->Wait(0.3f);
+    EXPECT_EQ(Placed().size(), 2u);
+    EXPECT_TRUE(OpenActionMenu());
+    EXPECT_FALSE(IsChosen("Cop"));
+}
+
 TEST_P(SpawningTest, ScrollingAPageNeitherSpawnsNorChangesTheChoice) {
     // A drag out switches scrolling off, which the next press must undo.
     Spawn("Box", {1, 0});

@@ -37,12 +37,14 @@ TEST_F(MixTest, AChainOfBlastsAmongRagdollsAndGunfireIsRecordedAsHeardAndUnclipp
     for (const float x : {-2.f, 0.f, 2.f}) Spawn("Box", {x, -1.5f});
     std::vector<Ref<core::Entity>> bombs;
     for (const float x : {-2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f}) bombs.push_back(Spawn("Dynamite", {x, -3}));
-    Select(Spawn("BigMachineGun", {-2.8f, -2.8f}, 0.5f));
-    PressAction("Active");
+    const Ref<core::Entity> gun = Spawn("BigMachineGun", {-2.8f, -2.8f}, 0.5f);
+    // The fuses first: the ragdolls that the gun hits give way, and would jostle the bombs out from under the taps.
     for (const Ref<core::Entity>& bomb : bombs) {
         Select(bomb);
         PressAction("Active", 0);
     }
+    Select(gun);
+    PressAction("Active");
     for (const float x : {-2.f, -1.f, 0.f, 1.f, 2.f}) Spawn("ExplosiveBarrel", {x, -2.5f});
     game->Wait(7);
     EXPECT_GT(Audio::PlayCount("Explosion"), 0);

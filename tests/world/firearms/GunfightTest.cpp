@@ -1,4 +1,5 @@
 #include "core/entities/ActionStates.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/world/firearms/FirearmTest.h"
 #include "world/active_ragdoll/IRagdoll.h"
 #include "world/items/Hook.h"
@@ -17,6 +18,10 @@ protected:
         Act(ragdoll, Actions::Active);
         EXPECT_TRUE(gun->HasActiveted());
         return gun;
+    }
+
+    static std::string FaceOf(Ref<Entity> ragdoll) {
+        return Limb(ragdoll, "Head/Skin").GetComponent<SpriteRenderer>()->GetSprite().Name();
     }
 
     /// Degrees by which a line of fire misses the ragdoll's trunk.
@@ -89,6 +94,20 @@ TEST_F(GunfightTest, TwoGunmenCloseInAndOneDiesAfterSeveralHits) {
     EXPECT_EQ(ObjectCount(), emptyWorld);
 }
 
+TEST_F(GunfightTest, ABareHandedFighterWithAGunKeepsItAimedAndThrowsNoPunches) {
+    const Ref<Entity> cop = Stand(0, false, RagdollType::Cop);
+    const Ref<Firearm> gun = Arm(cop, Pistol);
+    Stand(1.4f, true);
+    RunFor(0.7f);
+    Act(cop, Actions::AutoAttack);
+    const int start = TimesPlayed(SoundType::Pistol);
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        ASSERT_GT(gun->Object().Up().y, 0.8f) << "at frame " << frame;
+    }
+    EXPECT_GT(TimesPlayed(SoundType::Pistol), start);
+}
+
 TEST_F(GunfightTest, ABuiltInGunGoesWithItsRagdollWhoeverHoldsIt) {
     const Ref<Entity> soldier = Stand(0, false, RagdollType::Soldier);
     const Ref<Entity> thief = Stand(1.8f);
@@ -116,6 +135,38 @@ TEST_F(GunfightTest, ARoundWoundsAlikeWhetherItHitsSquarelyOrGrazes) {
         EXPECT_EQ(TimesPlayed(SoundType::Hit), hitsBefore + 1) << height;
         EXPECT_FALSE(IsDead(target)) << height;
         container->RemoveAll();
+    }
+}
+
+TEST_F(GunfightTest, ATargetIsShovedAlongTheShotsFlinchesAndWincesButKeepsStanding) {
+    for (const float facing : {1.f, -1.f}) {
+        SCOPED_TRACE(facing);
+        const Ref<Entity> target = Stand(2 * facing, facing < 0);
+        RunFor(1);
+        const Ref<Entity> gun = Mount(Pistol, {0, 0}, facing < 0);
+        const Vec2 chest = Limb(target, "Chest").Position();
+        gun->Object().SetPosition(chest - Vec2{2 * facing, 0} -
+                                  gun->Object().Find("Muzzle")->LocalPosition() * Vec2{facing, 1});
+        const float before = Limb(target, "Skeleton").Position().x;
+        const float upright = Limb(target, "Chest").Rotation();
+
+        Act(gun, Actions::Active);
+        float lean = 0;
+        bool winced = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            if (frame == 30) Act(gun, Actions::Active);
+            RunFrames();
+            lean = std::max(lean, std::abs(DeltaAngle(upright, Limb(target, "Chest").Rotation())));
+            winced |= FaceOf(target).ends_with("#HeadHurt");
+        }
+        EXPECT_GT(lean, 4);
+        EXPECT_TRUE(winced);
+        RunFor(1.5f);
+        EXPECT_GT((Limb(target, "Skeleton").Position().x - before) * facing, 0.08f);
+        EXPECT_TRUE(target->Object().GetComponent<IRagdoll>()->IsStanding());
+        EXPECT_TRUE(FaceOf(target).ends_with("#Head"));
+        container->RemoveAll();
+        RunFrames();
     }
 }
 

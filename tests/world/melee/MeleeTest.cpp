@@ -210,6 +210,31 @@ TEST_F(Melee, ArmedRagdollsTurnCloseInAndFightUntilOneIsDead) {
     EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(duels, isOver); }, 25));
 }
 
+TEST_F(Melee, BareHandedFightersTradeBlowsThatDriveEachOtherBackUntilOneIsDead) {
+    for (const auto& [left, right] :
+         {std::pair{RagdollType::Biker, RagdollType::Punk}, std::pair{RagdollType::Brown, RagdollType::Sharky}}) {
+        SCOPED_TRACE(NameOf(left));
+        const Ref<Entity> fighters[] = {Stand(-1.1f, false, left), Stand(1.1f, true, right)};
+        RunFor(0.5f);
+        for (const Ref<Entity>& fighter : fighters) Act(fighter, Actions::AutoAttack);
+        // How near they come, and how far apart the blows then drive them again.
+        float closest = 10, reopened = 0;
+        const auto gap = [&] { return Limb(fighters[1], "Hip").Position().x - Limb(fighters[0], "Hip").Position().x; };
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                closest = std::min(closest, gap());
+                reopened = std::max(reopened, gap() - closest);
+                return IsDead(fighters[0]) || IsDead(fighters[1]);
+            },
+            20));
+        EXPECT_LT(closest, 0.6f);
+        EXPECT_GT(reopened, 0.1f);
+        EXPECT_TRUE(IsHurt(fighters[0]) && IsHurt(fighters[1])) << "both land blows";
+        container->RemoveAll();
+        RunFrames();
+    }
+}
+
 TEST_F(Melee, AnAttackerForgetsADeletedEnemyAndFindsTheNext) {
     const Ref<Entity> attacker = Stand(0, false, RagdollType::ChainSaw);
     const Ref<Entity> deleted = Stand(2.3f);

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/DestructibleSprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/world/ragdolls/RagdollTest.h"
 #include "world/ragdolls/RagdollPart.h"
 
@@ -54,6 +55,39 @@ TEST_F(DamageTest, WoundsHealUntilALimbHasLostAQuarter) {
     Strike(ragdoll, "Head", 80);
     EXPECT_FALSE(Limb(ragdoll, "Head/Skin").IsActive());
     EXPECT_FALSE(head.Enabled());
+}
+
+TEST_F(DamageTest, TheFaceWincesAtABlowKeepsItsWoundsAndShowsDeathAndPoison) {
+    for (const RagdollType type : {Driven, Balancing, RagdollType::Robot, RagdollType::PumpkinJack}) {
+        SCOPED_TRACE(NameOf(type));
+        const Ragdoll ragdoll = Stand(type, 0);
+        const auto face = [&] { return Limb(ragdoll, "Head/Skin").GetComponent<SpriteRenderer>()->GetSprite().Name(); };
+        const std::string calm = "ragdolls/" + std::string(NameOf(type)) + "#Head";
+        RunFor(1);
+        EXPECT_EQ(face(), calm);
+
+        Strike(ragdoll, "Head", 12);
+        RunFor(0.3f);
+        EXPECT_EQ(face(), calm + "Hurt");
+        EXPECT_TRUE(IsMarked(ragdoll, "Head"));
+        RunFor(1);
+        EXPECT_EQ(face(), calm);
+        EXPECT_TRUE(IsMarked(ragdoll, "Head"));
+
+        Health(ragdoll).OnDeathAction(*Limb(ragdoll, "Chest").GetComponent<Collider>());
+        EXPECT_EQ(face(), calm + "Dead");
+        Health(ragdoll).OnHealAction();
+        EXPECT_EQ(face(), calm);
+
+        Strike(ragdoll, "Chest", 80);
+        ASSERT_TRUE(Health(ragdoll).IsDead());
+        EXPECT_EQ(face(), calm + "Dead");
+        RunFor(2);
+        Health(ragdoll).OnHealAction();
+        EXPECT_EQ(face(), calm + "Dead");
+        container->RemoveAll();
+        RunFrames();
+    }
 }
 
 TEST_F(DamageTest, AMortalWoundToAnyLimbKillsEitherKind) {

@@ -2,13 +2,14 @@
 #include "engine/scene/Time.h"
 #include "tests/world/ragdolls/RagdollTest.h"
 #include "world/active_ragdoll/SkeletonPoser.h"
+#include "world/ragdolls/RagdollPart.h"
 
 namespace sandlark::world {
 namespace {
 
 using namespace core;
 
-TEST_F(RagdollTest, EveryCharacterLandsAndStandsStill) {
+TEST_F(RagdollTest, EveryCharacterLandsAndStandsWhereItLandedBreathingGently) {
     const std::vector<RagdollType> types = ValuesOf<RagdollType>();
     for (const size_t first : {0, 26}) {
         std::vector<Ragdoll> row;
@@ -17,19 +18,78 @@ TEST_F(RagdollTest, EveryCharacterLandsAndStandsStill) {
             row.push_back(Place(types.at(first + index), point, index % 2).As<RagdollPresenter>());
         }
         RunFor(5);
-        std::vector<Vec2> places;
-        for (const Ragdoll& ragdoll : row) places.push_back(Hip(ragdoll));
+        std::vector<std::array<Vec2, 3>> places;
+        for (const Ragdoll& ragdoll : row) places.push_back(Stance(ragdoll));
         RunFor(5);
         for (size_t index = 0; index < row.size(); ++index) {
             EXPECT_TRUE(Stands(row[index]));
-            EXPECT_TRUE(Near(Hip(row[index]), places[index], 0.01f));
+            for (size_t part = 0; part < 3; ++part) {
+                EXPECT_TRUE(Near(Stance(row[index])[part], places[index][part], 0.01f)) << row[index]->Object().Name();
+            }
             for (const auto& body : row[index]->Object().GetComponentsInChildren<RigidBody>()) {
-                EXPECT_LT(body->Velocity().Length(), 0.02f) << body->Object().Path();
+                EXPECT_LT(body->Velocity().Length(), 0.1f) << body->Object().Path();
             }
         }
         EXPECT_EQ(TimesPlayed(SoundType::Hit), 0);
         container->RemoveAll();
         RunFrames();
+    }
+}
+
+/// A driven kind and a balancing one.
+class IdleTest : public RagdollTest, public testing::WithParamInterface<RagdollType> {};
+
+INSTANTIATE_TEST_SUITE_P(, IdleTest, testing::Values(RagdollType::Cop, RagdollType::Grandpa),
+                         [](auto info) { return std::string(NameOf(info.param)); });
+
+TEST_P(IdleTest, TenOfAKindBreatheOutOfStepWithoutStirringAFootAndLieStillOnceDead) {
+    std::vector<Ragdoll> row;
+    for (int index = 0; index < 10; ++index) row.push_back(Stand(GetParam(), 2.6f * index - 12, index % 2));
+    RunFor(3);
+    std::vector<std::array<Vec2, 3>> stances;
+    for (const Ragdoll& ragdoll : row) stances.push_back(Stance(ragdoll));
+
+    // Where each head is, every tenth of a second for five seconds, and how far it moves.
+    std::vector<std::vector<Vec2>> paths(row.size());
+    std::vector<float> reaches;
+    for (int sample = 0; sample < 50; ++sample) {
+        RunFor(0.1f);
+        for (size_t index = 0; index < row.size(); ++index) paths[index].push_back(Limb(row[index], "Head").Position());
+    }
+    for (size_t index = 0; index < row.size(); ++index) {
+        Rect reach{paths[index].front(), paths[index].front()};
+        for (const Vec2 point : paths[index]) {
+            reach = {{std::min(reach.min.x, point.x), std::min(reach.min.y, point.y)},
+                     {std::max(reach.max.x, point.x), std::max(reach.max.y, point.y)}};
+        }
+        reaches.push_back(reach.Size().Length());
+        EXPECT_GT(reaches.back(), 0.006f) << index << " stands like a statue";
+        EXPECT_LT(reaches.back(), 0.08f) << index << " fidgets";
+        for (size_t part = 0; part < 3; ++part) {
+            EXPECT_TRUE(Near(Stance(row[index])[part], stances[index][part], 0.005f)) << index;
+        }
+        // A balancer's breath rides on a sway that all of its kind share.
+        for (size_t other = 0; other < index && GetParam() != RagdollType::Grandpa; ++other) {
+            float apart = 0;
+            for (size_t sample = 0; sample < paths[index].size(); ++sample) {
+                const Vec2 own = paths[index][sample] - paths[index].front();
+                apart = std::max(apart, Distance(own, paths[other][sample] - paths[other].front()));
+            }
+            EXPECT_GT(apart, 0.25f * std::min(reaches[index], reaches[other]))
+                << index << " moves in step with " << other;
+        }
+    }
+
+    // A mortal blow, as a held blade deals it by the limb's own speed.
+    SceneObject& chest = Limb(row[1], "Chest");
+    chest.GetComponent<RigidBody>()->SetVelocity({5, 0});
+    chest.GetComponent<RagdollPart>()->TakeDamage(*chest.GetComponent<Collider>());
+    ASSERT_TRUE(IsDead(row[1]));
+    RunFor(5);
+    for (const auto& body : row[1]->Object().GetComponentsInChildren<RigidBody>()) {
+        if (body->Simulated()) {
+            EXPECT_LT(body->Velocity().Length(), 0.005f) << body->Object().Path();
+        }
     }
 }
 

@@ -24,6 +24,12 @@ protected:
         return *ragdoll->Object().Find("Body/" + path);
     }
     static Vec2 Hip(Ragdoll ragdoll) { return Limb(ragdoll, "Hip").Position(); }
+    /// What bears a standing ragdoll: the skeleton's root and the two feet.
+    static std::array<Vec2, 3> Stance(Ragdoll ragdoll) {
+        const SceneObject* skeleton = ragdoll->Object().Find("Body/Skeleton").Get();
+        return {skeleton ? skeleton->Position() : Hip(ragdoll), Limb(ragdoll, "FrontLeg/Foot").Position(),
+                Limb(ragdoll, "BackLeg/Foot").Position()};
+    }
     static RagdollHandler& Driver(Ragdoll ragdoll) { return *ragdoll->Object().GetComponent<RagdollHandler>(); }
     /// As the menu of that limb would.
     static void Do(Ragdoll ragdoll, core::Actions action, const std::string& limb = "Chest") {

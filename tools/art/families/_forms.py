@@ -1,9 +1,27 @@
 """The characters' look: roundish bodies with a crescent of shade, and the outlines they are cut from."""
 
+from contextlib import contextmanager
+
 from draw import *
 from shapes import at, box_of, mirrored, outlined, trace
 
 FINE = 1.4  # The outline of small details.
+MOODS = ("calm", "hurt", "dead")
+_mood = ["calm"]
+
+
+@contextmanager
+def feeling(mood):
+    """Draws the faces made within it as they look in that mood: "hurt" winces, "dead" has crosses for eyes."""
+    _mood[0] = mood
+    try:
+        yield
+    finally:
+        _mood[0] = "calm"
+
+
+def mood():
+    return _mood[0]
 
 
 def _pair(point):

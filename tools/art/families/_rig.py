@@ -207,4 +207,9 @@ def save_figures(figures, folder="ragdolls"):
                    for limb, place in places.items()]
         if "Saw" in pieces:
             shapes.append(group(pieces["Saw"], places["Saw"]))
+        # The hidden heads that a sandbox ragdoll shows when it is hurt and once it is dead.
+        for mood, face in (("hurt", "HeadHurt"), ("dead", "HeadDead")) if folder == "ragdolls" else ():
+            with feeling(mood):
+                head = draw_figure()["Head"]
+            shapes.append(piece(face, box_of(head, 0.4), head, NEAR_POSE["Head"], hidden=True))
         save(f"{folder}/{name}", box_of(shapes, 0.4), shapes)

@@ -17,7 +17,7 @@ def sunny():
 def drizzle():
     drop = "M-6 -39C6 -32 23 -16 23 2C23 15 13 22 0 22C-13 22 -22 14 -22 1C-22 -14 -6 -22 -6 -39Z"
     head = [solid(drop, BLUE, stroke("M-15 -2Q-14 -10 -9 -15", BLUE.light, 3), gloss=False), eyes(1, pupil=0.68),
-            brows("worried", NAVY.base), blush(ICE.base), ellipse(9, 14, 3, 2.6, NAVY.shade, 1.3)]
+            brows("worried", NAVY.base), blush(ICE.base), mouth(ellipse(9, 14, 3, 2.6, NAVY.shade, 1.3), 1.5, 11.5, 0.85)]
     bubbles = dots(BLUE.light, 1.8, (8, 11), (-2, 9))
     return figure(head, trunk(BLUE, BLUE, PLUMP, neck=BLUE, belly=bubbles,
                               marks=solid(cloud(5, 2, 7, 4, 7, 3.5), WHITE, line=1.3, gloss=False)),
@@ -30,7 +30,7 @@ def frog():
 
     spots = dots(GREEN.shade, 2.2, (-15, -4), (-10, 2), (-17, 5))
     head = [bulge(15, -17), solid(oval(2, 3, 26, 18.5), GREEN, [ellipse(8, 14, 15, 6.5, LIME.light, 0), spots]),
-            bulge(-3, -17), stroke("M-6 5Q10 16 27 4M-8 7L-5 3", INK, 1.9), dots(INK, 0.9, (13, -2), (18, -2))]
+            bulge(-3, -17), mouth(stroke("M-6 5Q10 16 27 4M-8 7L-5 3", INK, 1.9), -1, 5, 1.4), dots(INK, 0.9, (13, -2), (18, -2))]
     flipper = solid("M-10 3V-3Q-9 -8 -3 -7Q2 -2 16 -4L14 -0.5L18 3Z", GREEN, gloss=False)
     return figure(head, trunk(GREEN, GREEN, neck=GREEN, over=bow(6, -9, RED.base, 1.1), **tummy(LIME.light)),
                   arm(GREEN, LIME, SLIM), leg(GREEN, flipper, upper=dots(GREEN.shade, 2.2, (2, -6), (-1, 1), (2, 7))))
@@ -42,7 +42,7 @@ def bear():
 
     head = [round_ear(14, -19), solid(oval(0, 0, 23, 21.5), BARK), round_ear(-14, -18), beads(-4),
             solid(oval(11, 9, 12, 9), SAND, line=1.6, gloss=False), ellipse(13, 5, 4.4, 3, INK, 0),
-            stroke("M13 7V11M6 11Q9 15 13 11Q16 14.5 19 11", INK, 1.5)]
+            mouth(stroke("M13 7V11M6 11Q9 15 13 11Q16 14.5 19 11", INK, 1.5), 6.5, 9.5, 0.75)]
     return figure(head, trunk(BARK, BARK, PLUMP, neck=BARK, over=scarf(GREEN), tail=ball(-16, -1, 5, BARK),
                               **tummy(SAND.base, PLUMP)),
                   arm(BARK, build=PLUMP, fist=paw(BARK)), leg(BARK, bare_foot(BARK, CREAM), BURLY))
@@ -50,9 +50,14 @@ def bear():
 
 def eyeball():
     veins = stroke("M-21 -3l6 1l3 -4M-15 -2l3 4M-14 15l4 -5l5 1M-10 10l-1 -4", RED.light, 1.2)
-    head = [solid(oval(0, 0, 23, 22.5), WHITE, veins), ball(8, 2, 12, TEAL, 1.6), circle(9, 2, 6, INK, 0),
-            circle(12, -2, 2.8, WHITE.light, 0), stroke("M-8 -22L-11 -29M3 -23V-31M13 -19L17 -26"),
-            solid("M-23 -3C-22 -29 19 -29 22 -8Q2 -16 -23 -3Z", WINE, gloss=False)]
+    # Hurt, its lid comes down and the pupil shrinks to a pinpoint; dead, the pupil is a cross.
+    lid = {"calm": "M-23 -3C-22 -29 19 -29 22 -8Q2 -16 -23 -3Z", "hurt": "M-23 5C-22 -29 19 -29 22 0Q2 -6 -23 5Z",
+           "dead": "M-23 -1C-22 -29 19 -29 22 -5Q2 -12 -23 -1Z"}[mood()]
+    pupil = {"calm": [circle(9, 2, 6, INK, 0), circle(12, -2, 2.8, WHITE.light, 0)],
+             "hurt": [circle(9, 4, 2.6, INK, 0), stroke("M-2 10Q8 14 18 9", RED.base, 1.3)],
+             "dead": cross(8, 3, 8, INK, 3)}[mood()]
+    head = [solid(oval(0, 0, 23, 22.5), WHITE, veins), ball(8, 2, 12, TEAL, 1.6), pupil,
+            stroke("M-8 -22L-11 -29M3 -23V-31M13 -19L17 -26"), solid(lid, WINE, gloss=False)]
     cape = solid("M-6 -14L-28 -27L-21 -8Q-29 10 -31 30L-22 25L-13 30L-12 10Z", RED, gloss=False)
     return figure(head, trunk(WINE, COAL, SLIM, neck=WINE, back=cape, belt=COAL.base,
                               marks=[lapels(WHITE.base, WINE.shade), bow(7, -8, TEAL.base)]),
@@ -65,7 +70,8 @@ def rabbit():
                   turn)
 
     head = [long_ear(8, 14), long_ear(-9, -24), solid(oval(1, 1, 22.5, 20.5), WHITE), beads(-2), blush(),
-            rect(7.5, 11, 7, 7, WHITE.light, 1.5, 1.3), stroke("M11 7V17M4 10Q8 14 11 10Q15 14 18 10", INK, 1.3),
+            mouth([rect(7.5, 11, 7, 7, WHITE.light, 1.5, 1.3), stroke("M11 7V17M4 10Q8 14 11 10Q15 14 18 10", INK, 1.3)],
+                  3, 9.5, 0.9),
             path("M7.5 4H14.5L11 8Z", PINK.shade, 1.2), stroke("M20 6L29 4M20 9L29 10M-4 5L-13 3M-4 8L-13 10", INK, 1)]
     carrot = [leaf(8, -2, -100, 0.5), leaf(8, -2, -55, 0.5), path("M4.5 -2H11.5L7 13Z", ORANGE.base, 1.3)]
     return figure(head, trunk(LIME, PINK, neck=WHITE, marks=carrot, tail=solid(cloud(-17, -1, 7, 7, 8, 4), WHITE)),
@@ -78,7 +84,9 @@ def robot():
     def joint(y):
         return [circle(0, y, 5, IRON.base, 1.6), circle(0, y, 1.8, YELLOW.base, 0)]
 
-    lamps = [[circle(x, -3, r, COAL.base, 1.5), ball(x, -3, r - 1.8, YELLOW, 0)] for x, r in ((15, 5), (2, 6.5))]
+    lamp = STONE if mood() == "dead" else YELLOW
+    lamps = [[circle(x, -3, r, COAL.base, 1.5), ball(x, -3, r - 1.8, lamp, 0)] for x, r in ((15, 5), (2, 6.5))]
+    lamps += feelings((15, -3, 3.6), (2, -3, 4.6))
     head = [cord("M-1 -20L-4 -25L2 -28L-1 -32", STEEL.base, 1), ball(-1, -34, 3.6, RED, 1.6),
             solid("M-20 21V-2C-20 -28 22 -28 22 -2V21Z", STEEL), lamps,
             solid(slab(-8, 9, 33, 13, 3), TEAL, gloss=False),
@@ -97,7 +105,8 @@ def robot():
 def yeti():
     head = [solid(burst(-1, -2, 23, 22, 17, 5.5), WHITE), solid(slab(-7, -10, 30, 29, 11), ICE, line=1.6, gloss=False),
             eyes(-1), brows("cross", NAVY.base, 3), ellipse(9.5, 5.5, 3.4, 2, NAVY.base, 0),
-            rect(-1, 9.5, 20, 7, NAVY.shade, 3.5, 1.4), teeth(0.5, 16, 1, 5, -8), teeth(13, 16, 1, 5, -8)]
+            mouth([rect(-1, 9.5, 20, 7, NAVY.shade, 3.5, 1.4), teeth(0.5, 16, 1, 5, -8), teeth(13, 16, 1, 5, -8)],
+                  0, 9.5, 1.05)]
     return figure(head, trunk(WHITE, WHITE, BURLY, neck=WHITE, back=solid(burst(-1, -5, 20, 10, 14, 5), WHITE),
                               **tummy(ICE.base, BURLY)),
                   furry(WHITE, ICE, at(1, -0.6, bare_foot(ICE), size=1.2), BURLY))
@@ -107,7 +116,7 @@ def tangerine():
     peel = dots(ORANGE.shade, 0.9, (-15, 3), (-11, 8), (-16, 9), (-9, 14), (-10, 1))
     head = [cord("M0 -20L2 -27", BARK.base, 2), leaf(1, -25, -160, 1.2), solid(oval(0, 0, 25, 21.5), ORANGE, peel),
             solid("M-22 -14Q0 -18 22 -14L24.5 -7Q0 -11 -24.5 -7Z", TEAL, gloss=False), eye(2.5, 1, 4.9),
-            stroke("M19 -1L13 2L19 4"), laugh(9.5)]
+            calm(stroke("M19 -1L13 2L19 4")), feelings((15.5, 1.5, 4)), laugh(9.5)]
     note = [stroke("M5 6V-3L11 -5V4", INK, 1.6), dots(INK, 2.2, (3.5, 6), (9.5, 4))]
     return figure(head, trunk(WHITE, PURPLE, SLIM, neck=ORANGE, marks=note, belt=TEAL.base),
                   arm(ORANGE, ORANGE, SLIM, cuff=TEAL),
@@ -120,7 +129,7 @@ def moth():
         return at(x, -20, [stroke("M0 0V-6"), path(oval(0, -13, 4.6, 9), YELLOW.light, 1.6), barbs], turn)
 
     head = [feeler(-6, -28), feeler(7, 26), solid(burst(0, -1, 18, 20, 20, 4), PINK), eye(14, -1, 5.5, pupil=0.75),
-            eye(1, -1, 7, pupil=0.75), smile(10), teeth(6.5, 13.2, 1, 4, 3.5)]
+            eye(1, -1, 7, pupil=0.75), smile(10), calm(teeth(6.5, 13.2, 1, 4, 3.5))]
     wings = [solid("M-8 2C-34 2 -36 32 -20 30Q-10 24 -8 2Z", PINK),
              solid("M-8 -2C-24 -34 -50 -16 -36 4Q-24 12 -8 -2Z", YELLOW, circle(-30, -6, 4.5, PINK.shade, 1.2))]
     lanky = Build(11, 9, 10, 0.72)
@@ -135,7 +144,7 @@ def porcupine():
 
     head = [quills(-7, -5, 16, 15), solid("M0 -19Q14 -19 19 -4L31 4Q26 21 2 21C-24 21 -24 -19 0 -19Z", WOOD),
             ball(30, 4, 3.6, COAL, 1.4), ball(-11, -8, 5, SAND, 1.5), eyes(-4), brows("cross", y=-4),
-            rect(14, 13, 6, 6, WHITE.light, 1, 1.2), stroke("M3 9Q12 16 24 11", INK, 1.7)]
+            mouth([rect(14, 13, 6, 6, WHITE.light, 1, 1.2), stroke("M3 9Q12 16 24 11", INK, 1.7)], 5, 9.5, 1.1)]
     target = [circle(6, 3, 7, WHITE.base, 1.3), stroke(oval(6, 3, 4.4, 4.4), RED.base, 1.7),
               circle(6, 3, 1.6, RED.base, 0)]
     return figure(head, trunk(PINE, WOOD, neck=WOOD, back=quills(-15, -2, 8, 6), marks=target, belt=BARK.base),
@@ -157,7 +166,7 @@ def bull():
     head = [mirrored(at(16, -13, horn())), leaf(-17, -4, 165, 0.9, BRICK), skull(BRICK, JAW),
             solid(cloud(1, -21, 9, 4, 7, 4), COAL, gloss=False), eyes(-4, pupil=0.4), brows("cross", width=3, y=-4),
             solid(slab(-4, 3, 31, 19, 9), SAND), dots(INK, 1.9, (8, 10), (19, 10)),
-            stroke("M-1 14Q2 18 7 17.5", INK, 1.5),
+            mouth(stroke("M-1 14Q2 18 7 17.5", INK, 1.5), 9, 12.5, 0.55),
             cord("M10 12C6 24 21 24 17 12", YELLOW.base, 1.3)]
     huge = Build(20, 15, 14, 1.42)
     singlet = [path("M-15 15.6Q-6 6 -5 -14H0Q5 6 12 -13L15 -12V15.6Z", NAVY.base, 0), star(6, 7, 6)]
@@ -207,7 +216,7 @@ def angler():
             group(circle(29, -23, 9, YELLOW.light, 0), opacity=0.4),
             ball(29, -23, 5, YELLOW, 1.6),
             solid("M-14 -12L-33 -16L-28 -5L-35 2L-27 6L-30 16L-14 12Z", TEAL, gloss=False),
-            solid(oval(0, 0, 23, 21.5), NAVY, glow((-14, -6), (-16, 1), (-13, 7))), eyes(-8, LIME.light, 0.3),
+            solid(oval(0, 0, 23, 21.5), NAVY, glow((-14, -6), (-16, 1), (-13, 7))), eyes(-8, LIME.light, 0.3, LIME.light),
             path("M-6 5Q10 -1 24 2L26 14H0Z", INK), teeth(1, 2.5, 4, 5.4, 5), teeth(-2, 13.5, 5, 5.8, -8),
             solid("M-8 7Q2 15 29 11Q27 23 6 22Q-6 20 -8 7Z", NAVY, gloss=False)]
     spine = solid("M-10 -12L-27 -10L-21 -2L-28 5L-20 8L-24 17L-10 14Z", TEAL, gloss=False)

@@ -22,7 +22,7 @@ def reporter():
 
 
 def camera_operator():
-    head = [skull(TAN, marks=stubble()), back_hair(COAL), ear(TAN), eye(14.5, 0, 4.4), stroke("M-2 -2L6 1L-2 3"),
+    head = [skull(TAN, marks=stubble()), back_hair(COAL), ear(TAN), eye(14.5, 0, 4.4), calm(stroke("M-2 -2L6 1L-2 3")), feelings((2.5, 0.5, 4.6)),
             nose(TAN), smirk(), at(0, -1, group(ball_cap(RED, COAL), "scale(-1 1)"))]
     camera = [stroke("M-5 -14L1 0M12 -13L13 0", INK, 2.2), film_reel(3, -3, 4.5), film_reel(12, -3, 4.5),
               path("M16 5L25 1V15L16 11Z", IRON.base, 1.7), ellipse(25, 8, 2.2, 7, ICE.base, 1.5),
@@ -64,7 +64,7 @@ def disc_jockey():
 
 def weather_presenter():
     head = [solid("M-25 18C-32 -38 30 -38 26 16Q0 24 -25 18Z", COAL), skull(SKIN), fringe(COAL), eyes(1, pupil=0.62),
-            at(0, 1, lashes()), blush(), path("M3 12Q9 14 15 12Q9 21 3 12Z", RED.base, 1.2), star(-13, -12, 5.5),
+            at(0, 1, lashes()), blush(), mouth(path("M3 12Q9 14 15 12Q9 21 3 12Z", RED.base, 1.2), 1, 11, 0.85), star(-13, -12, 5.5),
             stroke("M-16 4Q-12 15 -3 15", IRON.light, 1.4), circle(-2, 15, 2, COAL.base, 1)]
     umbrella = at(-26, -26, [cord("M0 -17V36", STEEL.base, 1),
                              solid("M-21 0C-19 -20 19 -20 21 0q-7 -5 -14 0q-7 -5 -14 0q-7 -5 -14 0Z", YELLOW)], -32)
@@ -123,7 +123,7 @@ def paper_mummy():
     loose = path("M-18 -12Q-32 -10 -30 4Q-29 12 -35 17L-27 21Q-21 12 -23 4Q-24 -2 -18 -3Z", WHITE.base, 1.7)
     head = [loose, skull(WHITE, marks=wraps(17, 12, 16)), path("M-21 -7C-20 -27 19 -27 20.5 -9Z", SKIN.base),
             stroke("M-7 -16Q-2 -19 4 -18", SKIN.light, 2.6), path("M-9 -4L21 -6L22 7L-7 6Z", SKIN.shade, 1.3),
-            eye(15, 0, 3.8, pupil=0.4), eye(2.5, 0, 5.6, pupil=0.35), ellipse(10, 14, 4, 3, WINE.shade, 1.3)]
+            eye(15, 0, 3.8, pupil=0.4), eye(2.5, 0, 5.6, pupil=0.35), mouth(ellipse(10, 14, 4, 3, WINE.shade, 1.3), 1.5, 11.5, 0.85)]
     roll = [ball(-21, 2, 13, WHITE), stroke(oval(-21, 2, 8.5, 8.5), WHITE.shade, 1),
             circle(-21, 2, 4.5, WOOD.base, 1.5)]
     return figure(head,
@@ -191,7 +191,8 @@ def brass_titan():
 def signal_titan():
     aerial = [stroke("M-6 -22L-14 -40M0 -22L9 -41", INK, 2), dots(RED.base, 2.8, (-14, -40), (9, -41), line=1.5)]
     head = [aerial, solid(JAW, BLUE), path("M-2 4H22L23 13Q23 22 13 22H3Z", SKIN.base, 1.6), smirk(),
-            solid("M-10 -9H25L23 5H13L10 2L7 5H-6Z", LIME), ball(-14, 3, 7, WHITE), bolt(-14, 3, 0.65)]
+            solid("M-10 -9H25L23 5H13L10 2L7 5H-6Z", LIME), feelings((2, -2.5, 4.4), (16, -2.5, 4)),
+            ball(-14, 3, 7, WHITE), bolt(-14, 3, 0.65)]
     dish = at(-25, -8, [cord("M0 0L12 10", IRON.base), solid("M-19 -4Q0 18 19 -4Z", WHITE, gloss=False),
                         stroke("M-10 -4L0 -16L10 -4", INK, 1.5), circle(0, -16, 2.6, RED.base, FINE)], -62)
     bars = [[rect(-1 + 4 * i, -6, 4, 11, tone.base, 0, 0) for i, tone in enumerate((YELLOW, TEAL, PINK, RED))],
@@ -203,7 +204,7 @@ def pipe_titan():
     def valve(x, y):
         return [stroke(f"M{x} {y}v-6M{x} {y}l5 3M{x} {y}l-5 3", INK, 2), cord(oval(x, y, 6, 6), RED.base, 1.8)]
 
-    face = at(2, 1, [eyes(-1), brows("cross"), moustache(WHITE)], size=0.72)
+    face = at(2, 1, [eyes(-1), brows("cross"), mouth((), 1, 7.5, 0.9), moustache(WHITE)], size=0.72)
     head = [cord("M-2 -22V-30", IRON.base), at(-2, -20, brim(RED, 10)), ball(0, -1, 24, WOOD),
             circle(8, 1, 16, YELLOW.base), circle(8, 1, 12.5, SKIN.base, 1.5), face, ball(-16, 0, 5, ICE, 1.6),
             solid(slab(-17, 18, 36, 7, 3), YELLOW, gloss=False)]

@@ -15,9 +15,14 @@ def pumpkin_scarecrow():
         return path(f"M-5 {y}L-9 {y + 8}L-3 {y + 5}L0 {y + 9}L3 {y + 5}L9 {y + 8}L5 {y}Z", YELLOW.base, 1.3)
 
     ribs = stroke("M-7 -19Q-22 0 -9 20M1 -20Q-3 -16 -4 -11M11 -19Q15 -16 17 -12", ORANGE.shade, 1.6)
-    carving = "M-4 1L1 -9L7 1ZM12 1L17 -8L21 1ZM-7 6L0 9L3 6.5L7 10L12 7L15 9.5L23 5Q20 17 13 17L10 14L6 18Q-4 17 -7 6Z"
+    grin = "M-7 6L0 9L3 6.5L7 10L12 7L15 9.5L23 5Q20 17 13 17L10 14L6 18Q-4 17 -7 6Z"
+    carvings = {"calm": ["M-4 1L1 -9L7 1ZM12 1L17 -8L21 1Z" + grin],
+                "hurt": ["M-5 -7L7 -2.5L-5 1.5L-2 -2.5ZM21 -6L12 -2L21 1.5L19 -2Z",
+                         "M-6 9Q8 4 22 8L20.5 15L17 12L13 15.5L9 12L5 15.5L1 12L-3 15Z"],
+                "dead": ["M-5 -7.5L-3 -9.5L8 0L6 2Z", "M6 -9.5L8 -7.5L-3 2L-5 0Z", "M12 -7L14 -9L22 -0.5L20 1.5Z",
+                         "M20 -9L22 -7L14 1.5L12 -0.5Z", "M-4 9.5L22 8L21 12.5Q9 11 -3 14Z"]}
     head = [cord("M0 -19Q-1 -28 6 -30", PINE.base, 4), leaf(-1, -22, -165), solid(oval(0, 0, 26, 21.5), ORANGE, ribs),
-            path(carving, YELLOW.light, 1.6)]
+            [path(carving, YELLOW.light, 1.6) for carving in carvings[mood()]]]
     return figure(head, trunk(COAL, BARK, SLIM, neck=WOOD, marks=patch(2, 2, PURPLE), belt=SAND.base,
                               over=path(burst(0, -13, 11, 3, 11, 5), YELLOW.base, 1.3)),
                   arm(COAL, SAND, SLIM, lower=straw(2), upper=patch(-3, -3, GREEN)),
@@ -29,8 +34,8 @@ def zombie():
             solid(cloud(-6, -19, 10, 5, 8, 4), PINK, stroke("M-12 -19q3 -4 5 0q3 3 6 -2", PINK.shade, 1.3)),
             ear(LIME), eye(15, 1, 3.4, YELLOW.light, 0.3), eye(2, -1, 6.4, pupil=0.25),
             stroke("M7 -15L18 -10M10 -16l-1.5 4M15 -14l-1.5 4M9 7v1M12 7v1", INK, 1.2),
-            path("M0 13Q9 9 18 12Q17 19 9 18Q2 20 0 13Z", WINE.shade, 1.5), rect(4, 11.6, 3.6, 4, CREAM.base, 0, 0.9),
-            rect(11, 14.5, 3.4, 3.6, CREAM.base, 0, 0.9)]
+            mouth([path("M0 13Q9 9 18 12Q17 19 9 18Q2 20 0 13Z", WINE.shade, 1.5),
+                   rect(4, 11.6, 3.6, 4, CREAM.base, 0, 0.9), rect(11, 14.5, 3.4, 3.6, CREAM.base, 0, 0.9)], 0.5, 11.5)]
     rip = [path(burst(6, 5, 5, 5.5, 7, 2.5), LIME.shade, 1.1), stroke("M3 3H9M3 7H9", CREAM.base, 1.6)]
     rags = path("M-13 9L-9 2L-5 8L0 3L4 8L9 1L13 8Q0 11 -13 9Z", LIME.base, 1.2)
     return figure(head, trunk(WINE, STONE, neck=LIME, marks=rip, belly=rags),
@@ -40,7 +45,7 @@ def zombie():
 
 def santa():
     head = [skull(SKIN), solid(cloud(5, 17, 18, 13, 11), WHITE, gloss=False), solid(cloud(-16, 0, 5, 9, 7, 4), WHITE),
-            beads(-2), ellipse(10, 15, 3.6, 3, WINE.base, 1.2), moustache(WHITE), circle(11, 5, 3.6, RED.light, 1.3),
+            beads(-2), mouth(ellipse(10, 15, 3.6, 3, WINE.base, 1.2), 3, 13, 0.8), moustache(WHITE), circle(11, 5, 3.6, RED.light, 1.3),
             solid("M21 -13C16 -42 -26 -44 -33 -12L-22 -20L-20 -13Z", RED), solid(cloud(-32, -9, 5, 5, 7, 3), WHITE),
             solid(slab(-23, -18, 47, 9.5, 4.7), WHITE, gloss=False)]
     stout = Build(16, 20, 18, 1.2)
@@ -74,8 +79,9 @@ def krampus():
     head = [at(12, -15, curl, 22, 0.85), solid(burst(0, 1, 21, 20, 15, 5), IRON), at(-5, -14, curl),
             leaf(-14, 1, -170, 0.9, STONE), solid(oval(8, 4, 15, 14), STONE, line=1.5, gloss=False),
             eyes(0, YELLOW.base, 0.35),
-            brows("cross", width=3), path("M0 9Q9 12 20 8Q17 17 9 17Q3 16 0 9Z", INK, 1),
-            path("M6 14Q5 26 12 30Q11 22 14 14Z", RED.base, 1.3), teeth(2, 10, 4, 4.2, 4)]
+            brows("cross", width=3),
+            mouth([path("M0 9Q9 12 20 8Q17 17 9 17Q3 16 0 9Z", INK, 1), path("M6 14Q5 26 12 30Q11 22 14 14Z", RED.base, 1.3),
+                   teeth(2, 10, 4, 4.2, 4)], 1, 9, 1.15)]
     basket = [stroke("M-24 -8L-31 -27M-21 -8L-24 -29M-28 -19L-35 -21", BARK.shade, 2.2),
               solid("M-35 -10H-12L-16 20H-30Z", WOOD, stroke("M-33 -2H-15M-32 5H-15M-31 12H-16", WOOD.shade, 1.5),
                     gloss=False)]
@@ -87,9 +93,11 @@ def krampus():
 
 def evil_snowman():
     bucket = [solid("M-17 0L-13 -22H13L17 0Z", STEEL, stroke("M-14 -15H14", STEEL.shade, 1.5)), brim(STEEL, 19, -2)]
-    head = [ball(0, 0, 22, WHITE), dots(COAL.base, 4, (2, -2), (15, -2)), dots(RED.light, 1.6, (3, -1.5), (15.5, -1.5)),
-            brows("cross", BARK.shade, 3, -2), path("M-5 8Q8 14 19 9Q14 19 6 18Q-2 17 -5 8Z", NAVY.shade, 1.4),
-            teeth(-2, 10.5, 4, 4.8, 5), path("M9 1L33 5L9 8Q6 4.5 9 1Z", ORANGE.base, 1.6), at(-5, -16, bucket, -16)]
+    coal = calm(dots(COAL.base, 4, (2, -2), (15, -2)), dots(RED.light, 1.6, (3, -1.5), (15.5, -1.5)))
+    head = [ball(0, 0, 22, WHITE), coal, feelings((2, -2, 5), (15, -2, 4.6), ink=COAL.base, width=3.2),
+            brows("cross", BARK.shade, 3, -2),
+            mouth([path("M-5 8Q8 14 19 9Q14 19 6 18Q-2 17 -5 8Z", NAVY.shade, 1.4), teeth(-2, 10.5, 4, 4.8, 5)], -2, 8.5,
+                  1.3), path("M9 1L33 5L9 8Q6 4.5 9 1Z", ORANGE.base, 1.6), at(-5, -16, bucket, -16)]
     snowball = Build(16, 20, 18, 1.3)
     twigs = cord("M0 -5V2L-5 8M0 2L1 10M0 1L6 5", BARK.base, 1.6)
     return figure(head, trunk(WHITE, WHITE, snowball, neck=WHITE, over=scarf(NAVY), marks=ball(14, 12, 2.4, COAL, 1),

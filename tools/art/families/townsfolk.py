@@ -31,7 +31,7 @@ def friend():
 
 def office_guy():
     head = [skull(SKIN), short_hair(BARK), ear(SKIN), stroke("M0 8Q3 9.5 6 8", SKIN.shade, 1.3), glasses(),
-            nose(SKIN), stroke("M4 15Q7 13 9 15Q11 16.5 14 14.5", INK, 1.7), cord("M-22 2L-9 -6", YELLOW.base, 1.8)]
+            nose(SKIN), mouth(stroke("M4 15Q7 13 9 15Q11 16.5 14 14.5", INK, 1.7), 1, 12), cord("M-22 2L-9 -6", YELLOW.base, 1.8)]
     return figure(head, trunk(WHITE, IRON, belt=BARK.shade, marks=[collar(WHITE.light), tie(RED.base)]),
                   arm(SKIN, sleeve=WHITE,
                       lower=[rect(-5, 4, 10, 3, COAL.base, 1, 1), circle(0, 5.5, 2.6, ICE.base, 1)]),
@@ -54,7 +54,7 @@ def soldier():
 def grandpa():
     head = [skull(SKIN), solid(cloud(-17, -4, 6, 8, 7, 4), WHITE), ear(SKIN), glasses(BARK.base),
             stroke("M1 -17H13M3 -14H11", SKIN.shade, 1.2), stroke("M-3 -22Q-6 -28 -1 -29M3 -22Q3 -27 7 -27", INK, 1.2),
-            beard(WHITE, 31), stroke("M6 17Q10 20 14 17", INK, 1.6), moustache(WHITE), nose(SKIN, 1.2),
+            beard(WHITE, 31), mouth(stroke("M6 17Q10 20 14 17", INK, 1.6), 4, 15, 0.65), moustache(WHITE), nose(SKIN, 1.2),
             cord("M-3 -8L5 -10M13 -10L20 -8", WHITE.base, 2.2)]
     knit = stroke("M-12 6l4 -4l4 4l4 -4l4 4l4 -4l4 4", CREAM.base, 1.8)
     return figure(head, trunk(WINE, WOOD, marks=knit, belly=[seam()[1], buttons(CREAM.base, -3, 4, x=5)]),
@@ -105,7 +105,7 @@ def punk():
     crest = "M-19 -2L-33 -9L-22 -14L-30 -28L-15 -24L-15 -41L-4 -28L4 -44L8 -27L21 -36L15 -14Z"
     head = [solid(crest, PINK, gloss=False), skull(SKIN, marks=dots(SKIN.shade, 0.9, (-10, -12), (-5, -15), (-14, -7))),
             ear(SKIN), eyes(), lids(PURPLE), brows("cross", y=-2), nose(SKIN), smirk(),
-            path("M7 15.5Q7 23 11 22Q14 21 13 14.5Z", RED.light, 1.3),
+            calm(path("M7 15.5Q7 23 11 22Q14 21 13 14.5Z", RED.light, 1.3)),
             dots(STEEL.light, 1.4, (-16, 10), (-18, 2), line=1)]
     return figure(head, trunk(COAL, RED, SLIM, marks=bolt(5, 2, 1.4, LIME.base), belt=IRON.base),
                   arm(SKIN, SKIN, SLIM, cuff=COAL, lower=dots(STEEL.light, 1.1, (-2.5, 6.5), (2, 6.5))),
@@ -113,7 +113,7 @@ def punk():
 
 
 def cop():
-    head = [skull(SKIN), back_hair(BARK), ear(SKIN), shades(BARK.shade), stroke("M6 17H14", INK, 1.6), moustache(BARK),
+    head = [skull(SKIN), back_hair(BARK), ear(SKIN), shades(BARK.shade), mouth(stroke("M6 17H14", INK, 1.6), 3, 14.5, 0.7), moustache(BARK),
             nose(SKIN), service_cap(NAVY, COAL, star(0, 0, 5))]
     return figure(head, trunk(BLUE, NAVY, PLUMP, belt=COAL.base,
                               marks=[collar(BLUE.light), tie(NAVY.base), star(-1, 4, 4.6)],
@@ -126,7 +126,8 @@ def gas_mask():
     grille = stroke("M-3 -3H3M-4 0H4M-3 3H3", INK, 1.1)
     head = [solid(oval(-1, -1, 23, 23.5), YELLOW), solid(oval(7, 3, 16, 17), IRON),
             [[circle(x, -2, r, STEEL.base, 1.6), ball(x, -2, r - 2, LIME, 1)] for x, r in ((17, 5.8), (3, 7))],
-            solid(slab(-7, 10, 11, 11, 3), OLIVE), ball(14, 15, 8, STEEL), at(14, 15, grille)]
+            feelings((17, -2, 3.9), (3, -2, 4.8)), solid(slab(-7, 10, 11, 11, 3), OLIVE), ball(14, 15, 8, STEEL),
+            at(14, 15, grille)]
     sign = [path("M7 -5L14 8H0Z", ORANGE.base, 1.3), stroke("M7 0V3M7 5.8V6", INK, 1.6)]
     tank = [cord("M-20 -10Q-24 -22 -10 -20", COAL.light), solid(slab(-26, -11, 13, 30, 6), GREEN)]
     return figure(head, trunk(YELLOW, YELLOW, neck=IRON, marks=sign, back=tank, belt=COAL.base),
@@ -145,7 +146,7 @@ def girl():
 def rich_man():
     head = [skull(TAN), short_hair(COAL), stroke("M-6 -18Q6 -22 16 -21", WHITE.base, 2), ear(TAN), eyes(), lids(TAN),
             stroke(oval(2.5, 0, 6.5, 6.8) + "M-3 4Q-9 14 -5 21", YELLOW.base, 1.6), nose(TAN), gritted(),
-            rect(9, 12, 3.6, 5, YELLOW.base, 0, 0)]
+            calm(rect(9, 12, 3.6, 5, YELLOW.base, 0, 0))]
     notes = [at(0, 0, [rect(-3, 0, 7, 15, LIME.base, 1, 1.2), circle(0.5, 10, 1.8, GREEN.shade, 0)], turn)
              for turn in (150, 180, 205)]
     return figure(head, trunk(WHITE, WHITE, PLUMP, neck=TAN, belt=PURPLE.shade,

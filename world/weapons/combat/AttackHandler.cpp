@@ -72,14 +72,14 @@ Routine AttackHandler::Engage() {
         }
         if (_ragdoll && _ragdoll->IsWalking()) _ragdoll->Stop();
 
+        // A hand of its own strikes only when it holds nothing: a bare-handed fighter with a gun keeps it aimed.
         if (_weaponHandler.HasFirearm()) {
             _weaponHandler.Shoot(_enemy);
         } else if (_ragdoll && _weaponHandler.CurrentWeapon()) {
             const int variant = Random::Range(0, SwingVariants);
             const Coroutine swing = _ragdoll->PlayAttackAnimation(_weaponHandler.CurrentWeapon()->Type(), variant);
             co_await swing;
-        }
-        if (_ragdoll && _weaponHandler.HasSelfWeapon()) {
+        } else if (_ragdoll && _weaponHandler.HasSelfWeapon()) {
             const Coroutine swing = _ragdoll->PlayAttackAnimation(core::ItemsType::Default, 0);
             co_await swing;
         }

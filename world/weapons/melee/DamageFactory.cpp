@@ -71,6 +71,10 @@ bool ChainsawDamageFactory::Hurts(const IRagdollCollisionDetector& limb) const {
     return IsAlive(limb) && !limb.NotDamaged();
 }
 
+void Fist::Describe(Fields& fields) {
+    FIELDS(_bite, _most);
+}
+
 bool ChainsawSelfWeapon::Hurts(const IRagdollCollisionDetector& limb) const {
     return IsAlive(limb);
 }

@@ -112,3 +112,22 @@ private:
 };
 
 }  // namespace sandlark::world
+
+namespace sandlark::world {
+
+/// A bare hand that strikes as a weapon does. It stops dead against what it hits, so it wounds by a share of its
+/// speed on arrival, as a round does.
+class Fist final : public Component, public IProjectile {
+public:
+    void Describe(Fields& fields) override;
+
+    float Bite() const override { return _bite; }
+    /// A hand that lags behind its swing may arrive at any speed; a blow counts no more than `_most`.
+    Vec2 Strike(Vec2 arrival) const override { return (arrival * _bite).ClampedLength(_most); }
+
+private:
+    float _bite = 0.4f;
+    float _most = 2;
+};
+
+}  // namespace sandlark::world
