@@ -2,8 +2,8 @@
 
 #include "arcade_modes/flappy/Types.h"
 #include "arcade_modes/mode_unlock/Types.h"
-#include "arcade_modes/platformer/Types.h"
 #include "arcade_modes/pixel_action/Types.h"
+#include "arcade_modes/platformer/Types.h"
 #include "arcade_modes/slingshot/Types.h"
 #include "engine/scene/TypeRegistry.h"
 
