@@ -19,7 +19,7 @@ using core::ExtentionsCanvases;
 
 void SwitcherFase::Describe(Fields& fields) {
     FIELDS(_metrica, _cameraFollow, _inputBuilding, _characterController, _virtualCamera, _inputSelector, _mobileCanvas,
-           _pixelCharacterInputMobil, _hand, _disableObjects, _isCharacter);
+           _pixelCharacterInputMobil, _hand, _disableObjects, _characterObjects, _isCharacter);
     COMMAND(CheckFace);
 }
 
@@ -59,6 +59,9 @@ void SwitcherFase::FaseBuilding() {
     for (const Ref<SceneObject>& object : _disableObjects) {
         if (object) object->SetActive(true);
     }
+    for (const Ref<SceneObject>& object : _characterObjects) {
+        if (object) object->SetActive(false);
+    }
     if (_cameraFollow) _cameraFollow->SetEnabled(false);
     if (_inputBuilding) _inputBuilding->SetActive(true);
     if (_characterController) _characterController->SetMove(false);
@@ -73,6 +76,9 @@ void SwitcherFase::FaseBuilding() {
 void SwitcherFase::FaseCharacter() {
     _hiding.Stop();
     _hiding = StartCoroutine(HideBuilding());
+    for (const Ref<SceneObject>& object : _characterObjects) {
+        if (object) object->SetActive(true);
+    }
     if (_cameraFollow) _cameraFollow->SetEnabled(true);
     if (_inputBuilding) _inputBuilding->SetActive(false);
     if (_characterController) _characterController->SetMove(true);

@@ -49,6 +49,8 @@ private:
     Ref<PixelCharacterInputMobil> _pixelCharacterInputMobil;
     Ref<SceneObject> _hand;
     std::vector<Ref<SceneObject>> _disableObjects;
+    /// Objects that building hides at once, as the wallet that would lie over its side-bar.
+    std::vector<Ref<SceneObject>> _characterObjects;
     bool _isCharacter = true;
 
     int _isTuchTutor = 0;

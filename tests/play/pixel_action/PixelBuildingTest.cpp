@@ -53,6 +53,7 @@ TEST_F(PixelBuildingTest, TheSwitchShowsTheBuildingControlsAndASwitchBackWithinT
     EXPECT_TRUE(Find("PixelHud/BottomBar/Switch/Hand").IsActive());
     Tap("PixelHud/BottomBar/Switch", 0.2f);
     EXPECT_TRUE(Building());
+    EXPECT_FALSE(Shows("Services/Wallet")) << "it would lie over the side-bar";
     EXPECT_FALSE(Find("PixelHud/BottomBar/Switch/Hand").IsActive()) << "the hand goes at the first press";
     EXPECT_EQ(Platform::Store().GetInt(SwitcherFase::TouchTutorKey, 0), 1);
 
@@ -61,6 +62,7 @@ TEST_F(PixelBuildingTest, TheSwitchShowsTheBuildingControlsAndASwitchBackWithinT
     EXPECT_TRUE(Building()) << "the hiding that was pending when building came back is called off";
     PressKey("Tab", 1);
     EXPECT_FALSE(Building());
+    EXPECT_TRUE(Shows("Services/Wallet"));
 }
 
 TEST_F(PixelBuildingTest, BuildingPlacesFightersThatCountTowardsTheRagdollLimitAndLevelButtonsClearThem) {
