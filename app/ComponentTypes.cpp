@@ -6,6 +6,7 @@
 #include "engine/audio/Types.h"
 #include "engine/localization/Types.h"
 #include "engine/physics/Types.h"
+#include "engine/platform/Types.h"
 #include "engine/render/Types.h"
 #include "engine/ui/Types.h"
 #include "event_modes/Types.h"
@@ -20,6 +21,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterPlatformTypes(types);
     RegisterRenderTypes(types);
     RegisterUiTypes(types);
     core::RegisterTypes(types);

@@ -52,7 +52,8 @@ NAMED_ENUM(ItemsType, Default, Box, VerticalBrickWall, HorizontalBrickWall, Kett
            NewRagdoll32, NewRagdoll33, Pisto2, Pisto3, Pisto4, Pisto5, Swg1, Swg2, Swg3, AK2, AK3, ShotGun2,
            NewRagdoll34, NewRagdoll35, NewRagdoll36, NewRagdoll37, NewRagdoll38, NewRagdoll39, NewRagdoll40,
            NewRagdoll41, NewRagdoll42, NewRagdoll43, NewRagdoll44, NewRagdoll45, NewRagdoll46, NewRagdoll47,
-           NewRagdoll48, NewRagdoll49, NewRagdoll50, NewRagdoll51);
+           NewRagdoll48, NewRagdoll49, NewRagdoll50, NewRagdoll51, PixelGuard, PixelRaider, PixelSword, PixelPistol,
+           PixelKnife, PixelBat, PixelSpear, PixelSmg, PixelRifle, PixelCap, PixelHelmet, PixelVest, PixelHoodie);
 
 /// The joining tools.
 NAMED_ENUM(ToolsType, Default, SteelBar, ToughSteelBar, FreeSteelBar, Rope, Spring);

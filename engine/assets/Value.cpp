@@ -131,6 +131,9 @@ float Value::AsFloat() const {
     if (!std::isfinite(number)) Fail("the number is out of range");
     return number;
 }
+double Value::AsDouble() const {
+    return Holds<int>() ? AsInt() : As<double>("a number");
+}
 const std::string& Value::AsText() const {
     return As<std::string>("a text");
 }

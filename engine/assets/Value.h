@@ -40,6 +40,7 @@ public:
     bool AsBool() const;
     int AsInt() const;
     float AsFloat() const;
+    double AsDouble() const;
     const std::string& AsText() const;
     const List& AsList() const;
     /// In the order of the file.

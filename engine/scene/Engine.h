@@ -21,6 +21,8 @@ struct EngineOptions {
     uint64_t seed = 1;
     Vec2 screenSize{1920, 1080};
     bool mobile = false;
+    /// Whether the machine reaches the internet at first.
+    bool online = true;
     /// Gives the seconds since 1970 UTC.
     std::function<int64_t()> clock;
     std::function<void(LogLevel, std::string_view)> log;

@@ -22,7 +22,8 @@ namespace sandlark::menu_rewards {
 using namespace core;
 
 void MainMenuPresenter::Describe(Fields& fields) {
-    FIELDS(_sandboxGameButton, _flappyRagdollGameButton, _angryRagdollGameButton, _ragdollPlatformerGameButton);
+    FIELDS(_sandboxGameButton, _flappyRagdollGameButton, _angryRagdollGameButton, _ragdollPlatformerGameButton,
+           _pixelActionGameButton);
     FIELDS(_loadWindow, _gameModeButtons, _eventsView, _gameDataFactory, _dailyRewardRoot, _miniGameNotationsWindow);
     FIELDS(_eventButtonsObserver, _shopHUDPresenter, _adsPresenterComponent, _rewardRoulette, _bombasticRagdollGame);
     FIELDS(_balanceView, _soundMaster);
@@ -38,9 +39,9 @@ void MainMenuPresenter::OnDestroy() {
     _dailyRewardRoot->Dispose();
     _eventButtonsObserver.Dispose();
     _rewardRoulette->Dispose();
-    for (const Ref<Button>& button :
-         {_sandboxGameButton, _flappyRagdollGameButton, _angryRagdollGameButton, _ragdollPlatformerGameButton}) {
-        button->Clicked.Remove(this);
+    for (const Ref<Button>& button : {_sandboxGameButton, _flappyRagdollGameButton, _angryRagdollGameButton,
+                                      _ragdollPlatformerGameButton, _pixelActionGameButton}) {
+        if (button) button->Clicked.Remove(this);
     }
 }
 
@@ -69,6 +70,7 @@ void MainMenuPresenter::Wire() {
     _flappyRagdollGameButton->Clicked.Add(this, &MainMenuPresenter::OnFlappyRagdollGameClicked);
     _angryRagdollGameButton->Clicked.Add(this, &MainMenuPresenter::OnAngryRagdollGameClicked);
     _ragdollPlatformerGameButton->Clicked.Add(this, &MainMenuPresenter::OnRagdollPlatformer);
+    if (_pixelActionGameButton) _pixelActionGameButton->Clicked.Add(this, &MainMenuPresenter::OnPixelActionClicked);
 
     const std::vector<Ref<CanvasGroup>> panels{_gameModeButtons, _eventsView};
     _dailyRewardRoot->Construct(*_saveLoadService, _progressService, &panels);
@@ -99,6 +101,11 @@ void MainMenuPresenter::OnAngryRagdollGameClicked() {
 
 void MainMenuPresenter::OnRagdollPlatformer() {
     ChooseGame(GameMode::Platformer_mode, Scenes::RagdollPlatformer);
+}
+
+void MainMenuPresenter::OnPixelActionClicked() {
+    _saveLoadService->Save();
+    _sceneLoader.Load(Scenes::PixelAction, [this] { OnLoadSceneStarted(); });
 }
 
 void MainMenuPresenter::ChooseGame(GameMode gameMode, Scenes scene) {

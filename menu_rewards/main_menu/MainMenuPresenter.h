@@ -52,6 +52,8 @@ private:
     void OnFlappyRagdollGameClicked();
     void OnAngryRagdollGameClicked();
     void OnRagdollPlatformer();
+    /// The pixel-character phase has no mode of its own to report.
+    void OnPixelActionClicked();
     void ChooseGame(core::GameMode gameMode, core::Scenes scene);
     void OnLoadSceneStarted();
 
@@ -59,6 +61,7 @@ private:
     Ref<Button> _flappyRagdollGameButton;
     Ref<Button> _angryRagdollGameButton;
     Ref<Button> _ragdollPlatformerGameButton;
+    Ref<Button> _pixelActionGameButton;
     Ref<CanvasGroup> _loadWindow;
     Ref<CanvasGroup> _gameModeButtons;
     Ref<CanvasGroup> _eventsView;

@@ -102,8 +102,13 @@ Value::List Execute(Driver& driver, Words words) {
     } else if (command == "wheel") {
         driver.Wheel(words.Last(words.Take<float>("notches")));
     } else if (command == "key") {
-        const auto name = words.Take<std::string>("a key's name");
-        driver.Key(name, words.Last(words.TakeEither("down", "up")));
+        // A name may have spaces in it, as "Left Shift" has.
+        const std::string rest = words.TakeRest("a key's name");
+        const size_t split = rest.find_last_of(' ');
+        const std::string state = split == std::string::npos ? "" : rest.substr(split + 1);
+        if (state != "down" && state != "up") throw CommandError("expected down or up");
+        const size_t start = rest.find_first_not_of(' ');
+        driver.Key(rest.substr(start, rest.find_last_not_of(' ', split) + 1 - start), state == "down");
     } else if (command == "focus") {
         driver.Focus(words.Last(words.TakeEither("on", "off")));
     } else if (command == "tap") {
@@ -112,6 +117,8 @@ Value::List Execute(Driver& driver, Words words) {
         for (const auto& object : driver.Find(words.TakeRest("a pattern"))) objects.push_back(Describe(*object));
     } else if (command == "clock") {
         driver.SetClock(ParseTime(words.TakeRest("a time")));
+    } else if (command == "network") {
+        driver.SetNetwork(words.Last(words.TakeEither("on", "off")));
     } else if (command == "shot") {
         driver.Shot(words.TakeRest("a file"));
     } else {

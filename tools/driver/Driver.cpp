@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/host/Window.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Network.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Device.h"
 #include "engine/scene/SceneManager.h"
@@ -53,6 +54,7 @@ Driver::Driver(DriverOptions options) : _clockAtStart(options.clock), _recording
     setup.assetDirectories.insert(setup.assetDirectories.begin(), options.assetDirectories.begin(),
                                   options.assetDirectories.end());
     setup.seed = options.seed;
+    setup.online = !options.offline;
     setup.clock = [this] { return _clockAtStart + SecondsPlayed(); };
     setup.log = [this](LogLevel level, std::string_view text) { _log.push_back({level, std::string(text)}); };
 
@@ -122,6 +124,11 @@ void Driver::Resize(Vec2 pixels) {
 void Driver::SetClock(int64_t unixTime) {
     _engine->MakeCurrent();
     _clockAtStart = unixTime - SecondsPlayed();
+}
+
+void Driver::SetNetwork(bool reachable) {
+    _engine->MakeCurrent();
+    Network::SetReachable(reachable);
 }
 
 std::vector<Ref<SceneObject>> Driver::Find(std::string_view pattern) {

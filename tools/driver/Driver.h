@@ -18,6 +18,8 @@ struct DriverOptions {
     uint64_t seed = 1;
     /// Seconds since 1970 UTC; 2026-01-31 12:00 unless set.
     int64_t clock = 1769860800;
+    /// Starts with the network out of reach.
+    bool offline = false;
     /// Searched before the game's own.
     std::vector<std::string> assetDirectories;
     /// Adds component types that only those assets use.
@@ -64,6 +66,7 @@ public:
     void Focus(bool hasFocus);
     void Resize(Vec2 pixels);
     void SetClock(int64_t unixTime);
+    void SetNetwork(bool reachable);
 
     /// The objects, inactive ones too, whose path fits a glob; or, for "@Name", that have a component of that class.
     std::vector<Ref<SceneObject>> Find(std::string_view pattern);

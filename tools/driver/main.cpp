@@ -14,17 +14,18 @@ Plays the game on a virtual clock with no display. Each command is answered by a
   --seed N         of the random numbers
   --touch          play as on a phone
   --clock TIME     the date and time at the start, like 2026-01-31T12:00:00Z
+  --offline        start with the network out of reach
   --assets DIR     look there for assets first, as for the scenes in tests/assets
   --record FILE    write what is heard there at the end, as a WAV file
 
 Commands: wait S, down X Y [FINGER], move X Y [FINGER], up [FINGER], wheel N, key NAME down|up,
-focus on|off, tap PATTERN, find PATTERN, clock TIME, shot FILE.png
+focus on|off, tap PATTERN, find PATTERN, clock TIME, network on|off, shot FILE.png
 )";
 
 void Main(std::span<char* const> arguments) {
     DriverOptions options;
     bool help = false;
-    app::ExtraOptions extra{.flags = {{"--help", &help}}};
+    app::ExtraOptions extra{.flags = {{"--help", &help}, {"--offline", &options.offline}}};
     extra.values["--seed"] = [&](const std::string& value) { options.seed = app::ParseNumber("--seed", value); };
     extra.values["--clock"] = [&](const std::string& value) { options.clock = ParseTime(value); };
     extra.values["--assets"] = [&](const std::string& value) { options.assetDirectories.push_back(value); };

@@ -15,6 +15,8 @@ void ItemsActionHandler::OnAction(Actions action, Ref<ISelectedEntity> entity, f
     switch (action) {
         case Actions::Clean:
             return Clean();
+        // The walk button of the ragdolls' menu tells an item that walks by itself to start or stop.
+        case Actions::Walk:
         case Actions::Rotate:
             return entity->Walk();
         default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -19,10 +20,10 @@ public:
     virtual const std::vector<Ref<core::SupportEntity>>& SupportTemplates() const = 0;
 };
 
-/// Loads the templates of the whole catalogue.
+/// Loads the templates of the whole catalogue, and of the folders that a scene adds to it for itself.
 class AssetsProvider final : public IAssetsProvider {
 public:
-    AssetsProvider();
+    explicit AssetsProvider(const std::vector<std::string>& ownFolders = {});
 
     const std::vector<Ref<core::Entity>>& Templates() const override { return _templates; }
     const std::vector<Ref<core::SupportEntity>>& SupportTemplates() const override { return _supportTemplates; }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sandlark {
+
+class TypeRegistry;
+
+void RegisterPlatformTypes(TypeRegistry& types);
+
+}  // namespace sandlark
