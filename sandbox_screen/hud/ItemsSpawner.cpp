@@ -161,7 +161,8 @@ void ItemsSpawner::CreateEntity(Ref<IButton> button, Vec2 screenPoint) {
     const Vec2 point = _camera->ScreenToWorld(screenPoint);
     if (const auto item = button.As<IButtonPresenter<ItemsType>>()) {
         _spawnType = SpawnType::Item;
-        _created = _factory->CreateItems(item->Type(), point);
+        _created =
+            _factory->CreateItems(item->Type(), point, [this] { _notations->ShowNotation(NotationType::Limit); });
     } else if (const auto ragdoll = button.As<IButtonPresenter<RagdollType>>()) {
         _spawnType = SpawnType::Ragdoll;
         _created =

@@ -1,5 +1,6 @@
 #include "world/placement/ItemsFatory.h"
 
+#include "core/entities/Actions.h"
 #include "core/entities/SupportEntity.h"
 #include "engine/scene/SceneObject.h"
 #include "world/placement/AssetsProvider.h"
@@ -30,8 +31,12 @@ ItemsFatory::ItemsFatory(const IAssetsProvider& assetsProvider, Ref<IItemsContai
       _tools(ByType<ToolsType>(assetsProvider.Templates())),
       _supports(ByType<SupportType>(assetsProvider.SupportTemplates())) {}
 
-Ref<Entity> ItemsFatory::CreateItems(ItemsType type, Vec2 position) {
+Ref<Entity> ItemsFatory::CreateItems(ItemsType type, Vec2 position, Action onMaxReached) {
     const Ref<Entity> original = _items[type];
+    if (original && original.As<IRagdollAction>() && !_itemsContainer->CanAdd()) {
+        if (onMaxReached) onMaxReached();
+        return {};
+    }
     return Create(original, original && original->IsBlock() ? PlacingGrid.Snap(position) : position);
 }
 

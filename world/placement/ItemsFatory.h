@@ -21,8 +21,9 @@ class IFactory {
 public:
     virtual ~IFactory() = default;
 
-    /// A block snaps to the grid.
-    virtual Ref<core::Entity> CreateItems(core::ItemsType type, Vec2 position) = 0;
+    /// A block snaps to the grid. A thing that counts towards the limit of ragdolls, such as a fighter, calls
+    /// `onMaxReached` at that limit and gives none.
+    virtual Ref<core::Entity> CreateItems(core::ItemsType type, Vec2 position, Action onMaxReached = {}) = 0;
     /// At the limit of ragdolls it calls `onMaxReached` and gives none.
     virtual Ref<core::Entity> CreateRagdoll(core::RagdollType type, Vec2 position, Action onMaxReached) = 0;
 };
@@ -47,7 +48,7 @@ class ItemsFatory final : public Tracked, public IFactory, public IToolFactory, 
 public:
     ItemsFatory(const IAssetsProvider& assetsProvider, Ref<IItemsContainer> itemsContainer);
 
-    Ref<core::Entity> CreateItems(core::ItemsType type, Vec2 position) override;
+    Ref<core::Entity> CreateItems(core::ItemsType type, Vec2 position, Action onMaxReached = {}) override;
     Ref<core::Entity> CreateRagdoll(core::RagdollType type, Vec2 position, Action onMaxReached) override;
     Ref<core::Entity> CreateTool(core::ToolsType type, Vec2 position) override;
     Ref<core::SupportEntity> CreateSupportTool(core::SupportType type) override;

@@ -83,6 +83,17 @@ TEST_F(PixelBuildingTest, BuildingPlacesFightersThatCountTowardsTheRagdollLimitA
     EXPECT_NEAR(Find("Player").Position().x, Find("SpawnPoints/Ledges").Position().x, 0.2f);
 }
 
+TEST_F(PixelBuildingTest, AFighterPastTheRagdollLimitIsRefusedWithTheLimitsNotice) {
+    PressKey("Tab", 0.5f);
+    // The scene allows twelve.
+    for (int index = 0; index < 12; ++index) {
+        ASSERT_TRUE(Spawn("PixelGuard", {-1.5f + 1.2f * (index % 6), Floor + 1 + 2.5f * (index / 6)}, 0.1f));
+    }
+    EXPECT_FALSE(Spawn("PixelRaider", {2, Floor + 5}));
+    EXPECT_EQ(Placed().size(), 12u);
+    EXPECT_EQ(CountLogged("Limit"), 1);
+}
+
 TEST_F(PixelBuildingTest, TwoFightersOfOppositeSidesFightUntilOneDropsItsGearAndFadesAway) {
     // Each lands beside the field's gear: the guard by the sword, the raider by the pistol.
     const auto placed = Build({{"PixelGuard", -2.9f}, {"PixelRaider", 4.3f}});
