@@ -5,11 +5,17 @@
 #include <algorithm>
 
 #include "core/entities/Entity.h"
+#include "core/save/GameData.h"
+#include "engine/assets/Value.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Device.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Ui.h"
 #include "sandbox_screen/buttons/ButtonPresenter.h"
@@ -18,17 +24,17 @@
 namespace sandlark::monkey {
 namespace {
 
-/// The canyon, and a little way into its rock: a body deeper than that has gone through it.
-constexpr Rect World{{-20.5f, -5.5f}, {20.5f, 13}};
 /// Longer than any stretch that the game keeps a player from playing, plus the time it takes to find the way back.
 constexpr double LongestAway = 120;
+/// How long a body may stay out of a mode's view before it counts as lost.
+constexpr double LongestOutside = 20;
 /// From this many entities on, the sandbox counts as busy.
 constexpr int Busy = 12;
 
-constexpr char AtPlay[] = "Hud/Controls/Toolbar/OpenSettings";
-constexpr char SandboxCard[] = "Hud/GameModeButtons/SandboxGameButton";
 constexpr char TimeMenuButton[] = "Hud/TimeMenu/OpenButton";
 constexpr char ToolMenuButton[] = "Hud/Controls/SideBar/Window/ToolMenu/OpenButton";
+/// What leads from any scene to the menu.
+constexpr char Home[] = "Hud/*/Home";
 
 bool IsOnScreen(Vec2 point) {
     return Rect{{}, Device::ScreenSize()}.Contains(point);
@@ -53,15 +59,45 @@ std::string Percent(double part, double whole) {
     return fmt::format("{:.0f}%", whole > 0 ? 100 * part / whole : 0);
 }
 
+/// Where a body of the mode may be.
+Rect LevelOf(const Mode& mode) {
+    if (mode.level) return *mode.level;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {Vec2{-1e4f, -1e4f}, Vec2{1e4f, 1e4f}};
+    const Rect view = camera->VisibleRect();
+    return {view.min - view.Size(), view.max + view.Size()};
+}
+
+/// How far the player has come in each mode of a stored record: the level to play next, or the best score.
+std::map<std::string, int> ProgressIn(const core::GameData& record) {
+    std::map<std::string, int> progress;
+    const auto levels = [&](const char* name, const auto& data) {
+        if (data) progress[name] = data->CurrentLevelNumber;
+    };
+    levels("AngryData", record.AngryData);
+    levels("PlatformerData", record.PlatformerData);
+    if (record.FlappyData) progress["FlappyData best"] = record.FlappyData->BestScore;
+    const std::pair<const char*, const std::optional<core::DefaultData>*> events[] = {
+        {"ShootData", &record.ShootData},
+        {"DestroyData", &record.DestroyData},
+        {"ArcherData", &record.ArcherData},
+        {"RescueRagdollData", &record.RescueRagdollData},
+        {"HalloweenData", &record.HalloweenData},
+        {"ThrowSpearData", &record.ThrowSpearData},
+        {"StackAndFightData", &record.StackAndFightData},
+        {"NinjaSandlarkData", &record.NinjaSandlarkData}};
+    for (const auto& [name, data] : events) {
+        if (*data && (*data)->EventLevelData) progress[name] = (*data)->EventLevelData->CurrentLevelNumber;
+    }
+    return progress;
+}
+
 }  // namespace
 
-Monkey::Monkey(driver::Driver& game, uint64_t seed, std::function<void(const std::string&)> journal)
-    : _game(game), _random(seed), _journal(std::move(journal)) {
-    _habits = {{&Monkey::Join, 8, 25},
-               {&Monkey::ChangeTime, 15, 40},
-               {&Monkey::ResizeWindow, 30, 90},
-               {&Monkey::ChangeLanguage, 50, 130},
-               {&Monkey::VisitMenu, 90, 240}};
+Monkey::Monkey(driver::Driver& game, uint64_t seed, std::function<void(const std::string&)> journal, const Mode* only)
+    : _game(game), _random(seed), _journal(std::move(journal)), _only(only), _wanted(only ? only : &Modes()[0]) {
+    _habits = {{&Monkey::Join, 8, 25},          {&Monkey::ChangeTime, 15, 40},      {&Monkey::SwitchInterface, 30, 80},
+               {&Monkey::ResizeWindow, 30, 90}, {&Monkey::ChangeLanguage, 50, 130}, {&Monkey::ChangeMode, 60, 200}};
     for (Habit& habit : _habits) habit.due = _random.Range(habit.least, habit.most);
 }
 
@@ -82,7 +118,18 @@ void Monkey::Act() {
         if (std::exchange(_wasAtPlay, false)) _lingerAway = _random.Range(1.f, 30.f);
         return ActAway();
     }
-    _wasAtPlay = true;
+    if (!std::exchange(_wasAtPlay, true)) _atPlaySince = now;
+    const Mode& mode = *Current();
+    if (&mode != _wanted) {
+        // It has come to play in another mode than the one that it meant to; it goes on to that one.
+        if (Chance(0.3f) && Press(Home)) return _journal("leave for " + std::string(_wanted->name));
+    } else if (now - _atPlaySince > mode.stuckAfter) {
+        ++_stuck[SceneManager::CurrentName()];
+        _atPlaySince = now;
+        _journal("stuck; start again");
+        if (!Press(mode.restart)) Press(Home);
+        return;
+    }
     for (Habit& habit : _habits) {
         if (now < habit.due) continue;
         habit.due = now + _random.Range(habit.least, habit.most);
@@ -91,8 +138,14 @@ void Monkey::Act() {
     ActAtPlay();
 }
 
-// A thin sandbox fills up first; what empties it is pressed less often than its share.
 void Monkey::ActAtPlay() {
+    if (Chance(0.05f)) return PressControl(false);
+    if (Chance(0.02f)) return Upset();
+    Current()->play(*this);
+}
+
+// A thin sandbox fills up first; what empties it is pressed less often than its share.
+void Monkey::PlaySandbox() {
     if (Chance(0.03f) && Press("Hud/Controls/SandboxTutorial/SkipTutorial")) return _journal("skip the tutorial");
     const int things = Crowd().first;
     const int spawn = things < Busy ? 80 : things < 35 ? 22 : 6;
@@ -108,14 +161,14 @@ void Monkey::ActAtPlay() {
     Upset();
 }
 
-// It lingers in a window or the menu for a while, and then looks for the way back as a player would.
+// It lingers in a window, a panel or the menu for a while, and then looks for the way back as a player would.
 void Monkey::ActAway() {
-    // The tap game earns what the shop and the roulette spend, so it is played for all it is worth, and asked for.
+    // The tap game earns what the shop and the roulette spend, so it is played for all it is worth wherever it
+    // shows, and asked for.
     const auto tapGame = _game.Find("Hud/Roulette/TapHud");
     if (!tapGame.empty() && tapGame.front()->IsActive() && Ui::Alpha(*tapGame.front()) > 0.5f) {
         _journal("play the tap game");
-        for (int taps = 0; taps < 5; ++taps) Tap(AnyBody());
-        return;
+        return FindMode("TapGame")->play(*this);
     }
     if (Chance(0.5f) && Press("Hud/Roulette/Dialog/Card/Content/ClaimButton")) return _journal("ask for the tap game");
     if (Time::RealNow() - _lastAtPlay < _lingerAway) {
@@ -130,17 +183,22 @@ void Monkey::ActAway() {
         _journal("turn the screen");
         return _game.Resize({1920, 1080});
     }
-    if (SceneManager::CurrentName() == "MainMenu" && Press(SandboxCard)) return;
+    if (SceneManager::CurrentName() == "MainMenu" && Chance(0.7f)) {
+        // The way in is pressed from its last step back, so that a step already taken is not taken again.
+        for (auto step = _wanted->entry.rbegin(); step != _wanted->entry.rend(); ++step) {
+            if (Press(*step)) return _journal("go to " + std::string(_wanted->name));
+        }
+    }
     Chance(0.9f) ? PressControl(true) : Tap(AnyPoint());
 }
 
 void Monkey::Account(double since, const std::string& place) {
     const double spent = Time::RealNow() - since;
-    _timeIn[place] += spent;
+    _timeIn[SceneManager::CurrentName()][place] += spent;
     if (SceneManager::CurrentName() != "Sandbox") return;
     if (Time::Scale() == 0) _timePaused += spent;
     if (Time::Scale() > 0 && Time::Scale() < 1) _timeSlow += spent;
-    if (!place.ends_with("sandbox")) return;
+    if (!place.starts_with("at play")) return;
     const auto [things, ragdolls] = Crowd();
     _crowdTime += spent;
     _thingSeconds += things * spent;
@@ -153,18 +211,33 @@ void Monkey::Check() {
             throw Finding("logged: " + text);
         }
     }
+    const Mode* mode = Current();
+    const Rect level = mode ? LevelOf(*mode) : Rect{};
     const int rock = Layers::Index("Map");
+    std::map<const RigidBody*, double> outside;
     for (const Ref<RigidBody>& body : All<RigidBody>()) {
         if (!body->IsLive() || !body->Simulated()) continue;
         const Vec2 position = body->Position();
         if (!position.IsFinite() || !body->Velocity().IsFinite()) throw Finding(body->Object().Path() + " is NaN");
-        // A bar passes through the rock, and may lie in it.
+        // A bar passes through the rock, and may lie in it; what has no collider left falls through everything on
+        // its way out.
         const bool isHeldByRock = Layers::CollisionMask(body->Object().Layer()).Contains(rock);
-        if (SceneManager::CurrentName() == "Sandbox" && isHeldByRock && !World.Contains(position)) {
+        const auto& parts = body->Object().Components();
+        const bool isSolid = std::ranges::any_of(parts, [](const auto& part) {
+            const auto* collider = dynamic_cast<const Collider*>(part.get());
+            return collider && collider->Enabled();
+        });
+        if (!mode || !isSolid || (mode->level && !isHeldByRock) || level.Contains(position)) continue;
+        // What is thrown or tossed may leave the view for a while, but not for good.
+        const double since = _outside.contains(body.Get()) ? _outside[body.Get()] : Time::RealNow();
+        outside[body.Get()] = since;
+        if (mode->level || Time::RealNow() - since > LongestOutside) {
             throw Finding(
-                fmt::format("{} is outside the world at {}, {}", body->Object().Path(), position.x, position.y));
+                fmt::format("{} is outside the level at {}, {}", body->Object().Path(), position.x, position.y));
         }
     }
+    _outside = std::move(outside);
+    CheckProgress();
 
     const std::string scene = SceneManager::CurrentName();
     const auto reachable = Reachable();
@@ -177,13 +250,31 @@ void Monkey::Check() {
     if (Time::RealNow() - _lastAtPlay < LongestAway) return;
     std::string choices;
     for (const auto& [control, point] : reachable) choices += (choices.empty() ? "" : ", ") + control->Path();
-    throw Finding(fmt::format("cannot get back to play from {}; it can press {}", Place(),
+    throw Finding(fmt::format("cannot get back to play from {} {}; it can press {}", scene, Place(),
                               choices.empty() ? "nothing" : choices));
+}
+
+// No mode's level, nor the best score of the flight, ever goes back in the stored record.
+void Monkey::CheckProgress() {
+    const std::string stored = Preferences::GetString("GameData");
+    if (stored == _stored) return;
+    _stored = stored;
+    core::GameData record;
+    try {
+        Fields::Of(record).Read(Value::Parse(stored, "GameData"), {.lenient = true});
+    } catch (const AssetError& error) {
+        throw Finding(std::string("the stored record cannot be read: ") + error.what());
+    }
+    for (const auto& [name, now] : ProgressIn(record)) {
+        int& furthest = _progress[name];
+        if (now < furthest) throw Finding(fmt::format("{} went back from {} to {}", name, furthest, now));
+        furthest = now;
+    }
 }
 
 void Monkey::Join() {
     if (!Reach("*/ToolMenu/Drawer/Window/Tools/*")) {
-        Press(ToolMenuButton);
+        if (!Press(ToolMenuButton)) return;
         _game.Wait(0.5f);
     }
     auto tools = Reachable();
@@ -204,7 +295,7 @@ void Monkey::Join() {
 void Monkey::ChangeTime() {
     constexpr char Buttons[] = "Hud/TimeMenu/Drawer/Window/Buttons/";
     if (!Reach(std::string(Buttons) + "PlayPauseButton")) {
-        Press(TimeMenuButton);
+        if (!Press(TimeMenuButton)) return;
         _game.Wait(0.5f);
     }
     const float scale = Time::Scale();
@@ -222,20 +313,38 @@ void Monkey::ChangeTime() {
     if (Chance(0.5f)) Press(TimeMenuButton);
 }
 
+// The sandbox has its settings in a window of its own, the modes in one of the frame's.
 void Monkey::ChangeLanguage() {
-    constexpr char Settings[] = "Hud/SettingWindow/Window/Card/Content/";
-    if (!Press("Hud/Controls/Toolbar/OpenSettings")) return;
+    if (!Press("Hud/*/OpenSettings")) return;
     _game.Wait(0.6f);
     const std::string language = OneOf<std::string>({"En", "Ru", "Tr"});
     _journal("speak " + language);
-    Press(fmt::format("{}Languages/Well/Lang{}Button", Settings, language));
+    Press(fmt::format("Hud/Setting*/Card/Content/Languages/Well/Lang{}Button", language));
     _game.Wait(_random.Range(0.2f, 1.f));
-    if (Chance(0.8f)) Press(std::string(Settings) + "Continue");
+    if (Chance(0.8f)) Press("Hud/Setting*/Card/Content/Continue");
 }
 
-void Monkey::VisitMenu() {
-    _journal("go to the menu");
-    Press("Hud/Controls/Toolbar/Home");
+// The modes' interface hides and shows again a little later.
+void Monkey::SwitchInterface() {
+    if (!Press("Hud/Corner/Switcher/HideButton")) return;
+    _journal("hide the interface");
+    for (int moves = _random.Range(0, 6); moves > 0 && IsAtPlay(); --moves) {
+        Current()->play(*this);
+        _game.Wait(_random.Range(0.f, 0.4f));
+    }
+    if (Chance(0.9f)) Press("Hud/Corner/Switcher/ShowButton");
+}
+
+// It goes through the menu to another mode; playing one mode alone, it comes back to it.
+void Monkey::ChangeMode() {
+    if (!_only) {
+        const auto modes = Modes();
+        const Mode* next = &modes[_random.Range(0, static_cast<int>(modes.size()))];
+        if (next == _wanted) next = &modes[(next - modes.data() + 1) % modes.size()];
+        _wanted = next;
+    }
+    _journal("go to the menu for " + std::string(_wanted->name));
+    Press(Home);
 }
 
 void Monkey::ResizeWindow() {
@@ -333,19 +442,35 @@ void Monkey::Upset() {
     }
 }
 
+const Mode* Monkey::Current() const {
+    for (const Mode& mode : Modes()) {
+        if (mode.scene == SceneManager::CurrentName()) return &mode;
+    }
+    // A scene made for a test plays as the one mode that it was asked for.
+    return _only;
+}
+
 std::string Monkey::Place() {
     const std::string& scene = SceneManager::CurrentName();
-    if (IsAtPlay()) return Crowd().first >= Busy ? "busy sandbox" : "quiet sandbox";
-    if (scene == "MainMenu" && Reach(SandboxCard)) return "main menu";
+    if (IsAtPlay()) {
+        if (scene != "Sandbox") return "at play";
+        return Crowd().first >= Busy ? "at play, busy" : "at play, quiet";
+    }
+    if (scene == "MainMenu" && Reach(Modes()[0].entry.front())) return "in the menu";
     const Ref<SceneObject> top = Ui::Top(Device::ScreenSize() / 2);
-    if (!top) return scene + " with nothing in front";
+    if (!top) return "with nothing in front";
     const std::string path = top->Path();
     const size_t second = path.find('/', path.find('/') + 1);
-    return scene + " behind " + path.substr(0, second);
+    return "behind " + path.substr(0, second);
 }
 
 bool Monkey::IsAtPlay() {
-    return Reach(AtPlay).has_value();
+    const Mode* mode = Current();
+    if (!mode) return false;
+    if (Reach(mode->atPlay)) return true;
+    const auto shown = _game.Find(mode->atPlay);
+    return !shown.empty() && !shown.front()->GetComponent<Control>() && shown.front()->IsActive() &&
+           Ui::Alpha(*shown.front()) > 0.5f;
 }
 
 std::pair<int, int> Monkey::Crowd() const {
@@ -421,6 +546,34 @@ void Monkey::Stroke(Vec2 from, Vec2 to) {
     _game.Up();
 }
 
+void Monkey::Draw(const std::vector<Vec2>& points) {
+    if (points.empty()) return;
+    _journal(fmt::format("draw from {:.0f}, {:.0f} to {:.0f}, {:.0f} through {} points", points.front().x,
+                         points.front().y, points.back().x, points.back().y, points.size()));
+    _game.Move(points.front());
+    Down(points.front());
+    for (size_t point = 1; point < points.size(); ++point) _game.Move(points[point]);
+    _game.Up();
+}
+
+void Monkey::Key(std::string_view name) {
+    _journal("press the key " + std::string(name));
+    _game.Key(name, true);
+    if (Chance(0.2f)) _game.Wait(_random.Range(0.f, 0.5f));
+    _game.Key(name, false);
+}
+
+std::optional<Vec2> Monkey::AnyOf(std::string_view pattern) {
+    std::vector<Vec2> points;
+    for (const Ref<SceneObject>& object : _game.Find(pattern)) {
+        if (!object->IsActive()) continue;
+        const auto point = driver::Driver::ScreenPoint(*object);
+        if (point && IsOnScreen(*point)) points.push_back(*point);
+    }
+    if (points.empty()) return std::nullopt;
+    return OneOf(points);
+}
+
 void Monkey::Tap(Vec2 point) {
     Down(point);
     _game.Up();
@@ -433,25 +586,41 @@ void Monkey::Down(Vec2 point) {
     _game.Down(point);
 }
 
-std::string Monkey::Summary() const {
+std::vector<std::string> Monkey::Summary() const {
+    std::vector<std::string> lines;
     double total = 0;
-    for (const auto& [place, seconds] : _timeIn) total += seconds;
-    std::vector<std::pair<double, std::string>> places;
-    for (const auto& [place, seconds] : _timeIn) places.emplace_back(seconds, place);
-    std::ranges::sort(places, std::greater());
-    std::string line = "time in ";
-    for (const auto& [seconds, place] : places) {
-        if (seconds < total / 200) continue;
-        line += fmt::format("{} {}, ", place, Percent(seconds, total));
+    for (const auto& [scene, places] : _timeIn) {
+        double seconds = 0;
+        for (const auto& [place, spent] : places) seconds += spent;
+        total += seconds;
+        std::vector<std::pair<double, std::string>> shares;
+        for (const auto& [place, spent] : places) shares.emplace_back(spent, place);
+        std::ranges::sort(shares, std::greater());
+        std::string line = fmt::format("{} {:.0f} s: ", scene, seconds);
+        for (const auto& [spent, place] : shares) {
+            if (spent >= seconds / 100) line += fmt::format("{} {}, ", place, Percent(spent, seconds));
+        }
+        if (const auto stuck = _stuck.find(scene); stuck != _stuck.end()) {
+            line += fmt::format("started again when stuck {} times, ", stuck->second);
+        }
+        int seen = 0;
+        int reached = 0;
+        int pressed = 0;
+        for (const auto& [control, isReachable] : _controls) {
+            if (!control.starts_with(scene + ": ")) continue;
+            ++seen;
+            reached += isReachable;
+            pressed += _pressed.contains(control);
+        }
+        lines.push_back(
+            line + fmt::format("pressed {} of {} controls seen, {} of which could be reached", pressed, seen, reached));
     }
-    const auto reached = std::ranges::count_if(_controls, [](const auto& control) { return control.second; });
-    line +=
-        fmt::format("paused {}, slowed {}; while at play, {:.1f} things and {:.1f} ragdolls on average; ",
-                    Percent(_timePaused, total), Percent(_timeSlow, total),
-                    _crowdTime > 0 ? _thingSeconds / _crowdTime : 0, _crowdTime > 0 ? _ragdollSeconds / _crowdTime : 0);
-    line += fmt::format("pressed {} of {} controls seen, {} of which could be reached; spawned {} of {} things",
-                        _pressed.size(), _controls.size(), reached, _spawned.size(), _tiles.size());
-    return line;
+    lines.push_back(fmt::format(
+        "in all {:.0f} s; in the sandbox paused {}, slowed {}, while at play {:.1f} things and {:.1f} ragdolls on "
+        "average, spawned {} of {} things",
+        total, Percent(_timePaused, total), Percent(_timeSlow, total), _crowdTime > 0 ? _thingSeconds / _crowdTime : 0,
+        _crowdTime > 0 ? _ragdollSeconds / _crowdTime : 0, _spawned.size(), _tiles.size()));
+    return lines;
 }
 
 std::vector<std::string> Monkey::Unpressed() const {

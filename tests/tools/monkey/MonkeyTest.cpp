@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/Time.h"
@@ -13,7 +14,7 @@ class MonkeyTest : public PlayTest {};
 
 TEST_F(MonkeyTest, FindsAWindowThatCannotBeLeftThoughItsButtonsWork) {
     Start("DeadEndOverSandbox");
-    Monkey monkey(*game, 3, [](const std::string&) {});
+    Monkey monkey(*game, 3, [](const std::string&) {}, FindMode("Sandbox"));
     try {
         monkey.PlayUntil(600);
         FAIL() << "it played on behind the window";
@@ -32,13 +33,13 @@ TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgainAndAccountsForItsTime) {
         std::string journal;
         Monkey monkey(*game, 6, [&](const std::string& deed) { journal += deed + "\n"; });
         monkey.PlayUntil(90);
-        return std::pair(journal, monkey.Summary());
+        return std::pair(journal, fmt::format("{}", fmt::join(monkey.Summary(), "\n")));
     };
     const auto [journal, summary] = play();
     EXPECT_EQ(play(), std::pair(journal, summary));
     EXPECT_THAT(journal, HasSubstr("spawn "));
-    EXPECT_THAT(summary, HasSubstr("time in "));
-    EXPECT_THAT(summary, HasSubstr(" sandbox "));
+    EXPECT_THAT(summary, HasSubstr("Sandbox "));
+    EXPECT_THAT(summary, HasSubstr("at play"));
 }
 
 }  // namespace
