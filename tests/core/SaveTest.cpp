@@ -174,6 +174,9 @@ TEST_F(SaveTest, AnUnreadableRecordIsKeptAndTheGameGoesOn) {
         Preferences::DeleteAll();
         EXPECT_EQ(EnterWith(text).RouletteScore, 0);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+        // The next scene, before anything is saved, starts afresh as well without reading it again.
+        EXPECT_EQ(Enter().RouletteScore, 0);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
         Save();
         EXPECT_EQ(Preferences::GetString("GameData.unreadable"), text);
     }

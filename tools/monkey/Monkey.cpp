@@ -257,13 +257,13 @@ void Monkey::Check() {
 // No mode's level, nor the best score of the flight, ever goes back in the stored record.
 void Monkey::CheckProgress() {
     const std::string stored = Preferences::GetString("GameData");
-    if (stored == _stored) return;
+    if (!_watchProgress || stored == _stored) return;
     _stored = stored;
     core::GameData record;
     try {
         Fields::Of(record).Read(Value::Parse(stored, "GameData"), {.lenient = true});
-    } catch (const AssetError& error) {
-        throw Finding(std::string("the stored record cannot be read: ") + error.what());
+    } catch (const AssetError&) {
+        return;  // The game says so itself, as it reads it, and keeps it aside.
     }
     for (const auto& [name, now] : ProgressIn(record)) {
         int& furthest = _progress[name];

@@ -33,6 +33,10 @@ public:
     std::vector<std::string> Summary() const;
     /// Each control that it saw and never pressed, and whether it could ever have been pressed.
     std::vector<std::string> Unpressed() const;
+    /// Whether it can play the mode whose scene is open, with no panel or window in the way.
+    bool IsAtPlay();
+    /// Over a record broken on purpose, where mending it may lower a number, it need not watch for lost progress.
+    void WatchProgress(bool watch) { _watchProgress = watch; }
 
     // What the modes play with.
 
@@ -88,7 +92,6 @@ private:
     const Mode* Current() const;
     /// "<mode> at play" while it can play, or else the scene and what stands in the way.
     std::string Place();
-    bool IsAtPlay();
     /// The entities in the sandbox, and how many of them are ragdolls.
     std::pair<int, int> Crowd() const;
     /// The points at which a press would reach a usable control.
@@ -134,6 +137,7 @@ private:
     std::set<std::string> _spawned;
     std::set<std::string> _tiles;
     /// The stored record as last read, and the furthest that each mode has come in it.
+    bool _watchProgress = true;
     std::string _stored;
     std::map<std::string, int> _progress;
     /// The bodies out of the mode's view, and since when.

@@ -14,7 +14,8 @@ class MonkeyTest : public PlayTest {};
 
 TEST_F(MonkeyTest, FindsAWindowThatCannotBeLeftThoughItsButtonsWork) {
     Start("DeadEndOverSandbox");
-    Monkey monkey(*game, 3, [](const std::string&) {}, FindMode("Sandbox"));
+    Monkey monkey(
+        *game, 3, [](const std::string&) {}, FindMode("Sandbox"));
     try {
         monkey.PlayUntil(600);
         FAIL() << "it played on behind the window";
