@@ -57,9 +57,10 @@ void PlayNinja(Monkey& monkey) {
     monkey.Tap(monkey.AnyPoint());
 }
 
-// Explosives come out of the side-bar onto the figures, as in the sandbox.
+// Explosives come out of the side-bar onto the figures, and other things as in the sandbox.
 void PlayDestroy(Monkey& monkey) {
     const float roll = monkey.Range(0, 1);
+    if (roll < 0.3f) return monkey.Spawn("*/Categories/ExplosionItemsButton", monkey.AnyOf("@DestroyRagdollEnemy"));
     if (roll < 0.5f) return monkey.Spawn();
     if (roll < 0.7f) return monkey.DragBody();
     if (roll < 0.85f) return monkey.UseBody();
@@ -71,9 +72,9 @@ void PlayArcher(Monkey& monkey) {
     monkey.Draw(Path(monkey, Near(monkey, "*/Thrower/Grip", 0.8f), static_cast<int>(monkey.Range(1, 3))));
 }
 
-// A line drawn anywhere becomes a shelter.
+// A line drawn from the start becomes a shelter; a line from anywhere else draws nothing.
 void PlayRescue(Monkey& monkey) {
-    monkey.Draw(Path(monkey, monkey.AnyPoint(), static_cast<int>(monkey.Range(1, 6))));
+    monkey.Draw(Path(monkey, Near(monkey, "*/Start", 0.8f), static_cast<int>(monkey.Range(1, 6))));
 }
 
 // The throw is drawn back from the thrower and let go.
@@ -133,7 +134,11 @@ const std::vector<Mode>& All() {
          .stuckAfter = Never},
         {.name = "Shoot", .scene = "ShootRagdoll", .entry = {"Hud/EventsView/ShootRagdoll"}, .play = PlayShoot},
         {.name = "Ninja", .scene = "NinjaSandlark", .entry = {"Hud/EventsView/NinjaSandlark"}, .play = PlayNinja},
-        {.name = "Destroy", .scene = "DestroyRagdoll", .entry = {"Hud/EventsView/DestroyRagdoll"}, .play = PlayDestroy},
+        {.name = "Destroy",
+         .scene = "DestroyRagdoll",
+         .entry = {"Hud/EventsView/DestroyRagdoll"},
+         .play = PlayDestroy,
+         .level = Canyon},
         {.name = "Archer", .scene = "ArcherRagdoll", .entry = {"Hud/EventsView/ArcherRagdoll"}, .play = PlayArcher},
         {.name = "Rescue", .scene = "RescueRagdoll", .entry = {"Hud/EventsView/RescueRagdoll"}, .play = PlayRescue},
         {.name = "Spear", .scene = "SpearThrow", .entry = {"Hud/EventsView/SpearThrow"}, .play = PlaySpear},

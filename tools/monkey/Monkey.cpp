@@ -26,13 +26,15 @@ namespace {
 
 /// Longer than any stretch that the game keeps a player from playing, plus the time it takes to find the way back.
 constexpr double LongestAway = 120;
-/// How long a body may stay out of a mode's view before it counts as lost.
+/// How long a body may stay out of a mode's view, in the game's time, before it counts as lost.
 constexpr double LongestOutside = 20;
 /// From this many entities on, the sandbox counts as busy.
 constexpr int Busy = 12;
 
 constexpr char TimeMenuButton[] = "Hud/TimeMenu/OpenButton";
 constexpr char ToolMenuButton[] = "Hud/Controls/SideBar/Window/ToolMenu/OpenButton";
+/// The side-bar of the sandbox and of the modes built on it.
+constexpr char SideBarButton[] = "Hud/*Controls/SideBar/Window/OpenCloseButton";
 /// What leads from any scene to the menu.
 constexpr char Home[] = "Hud/*/Home";
 
@@ -118,14 +120,14 @@ void Monkey::Act() {
         if (std::exchange(_wasAtPlay, false)) _lingerAway = _random.Range(1.f, 30.f);
         return ActAway();
     }
-    if (!std::exchange(_wasAtPlay, true)) _atPlaySince = now;
+    _wasAtPlay = true;
     const Mode& mode = *Current();
     if (&mode != _wanted) {
         // It has come to play in another mode than the one that it meant to; it goes on to that one.
         if (Chance(0.3f) && Press(Home)) return _journal("leave for " + std::string(_wanted->name));
-    } else if (now - _atPlaySince > mode.stuckAfter) {
+    } else if (now - _levelSince > mode.stuckAfter) {
         ++_stuck[SceneManager::CurrentName()];
-        _atPlaySince = now;
+        _levelSince = now;
         _journal("stuck; start again");
         if (!Press(mode.restart)) Press(Home);
         return;
@@ -228,10 +230,10 @@ void Monkey::Check() {
             return collider && collider->Enabled();
         });
         if (!mode || !isSolid || (mode->level && !isHeldByRock) || level.Contains(position)) continue;
-        // What is thrown or tossed may leave the view for a while, but not for good.
-        const double since = _outside.contains(body.Get()) ? _outside[body.Get()] : Time::RealNow();
+        // What is thrown or tossed may leave the view for a while, but not for good; a pause stops the clock.
+        const double since = _outside.contains(body.Get()) ? _outside[body.Get()] : Time::Now();
         outside[body.Get()] = since;
-        if (mode->level || Time::RealNow() - since > LongestOutside) {
+        if (mode->level || Time::Now() - since > LongestOutside) {
             throw Finding(
                 fmt::format("{} is outside the level at {}, {}", body->Object().Path(), position.x, position.y));
         }
@@ -246,6 +248,12 @@ void Monkey::Check() {
     for (const auto& tile : All<sandbox_screen::ISelectableButton>())
         _tiles.insert(tile.Cast<Component>()->Object().Name());
 
+    // A level lasts from the scene's start, or from its last end-of-level panel, to the next.
+    const auto panel = _game.Find("Hud/GameOver/Card");
+    if (scene != _scene || (!panel.empty() && panel.front()->IsActive() && Ui::Alpha(*panel.front()) > 0.5f)) {
+        _scene = scene;
+        _levelSince = Time::RealNow();
+    }
     if (IsAtPlay()) _lastAtPlay = Time::RealNow();
     if (Time::RealNow() - _lastAtPlay < LongestAway) return;
     std::string choices;
@@ -363,8 +371,10 @@ void Monkey::PressControl(bool fairly) {
     Chance(0.1f) ? Stroke(point, AnyPoint()) : Tap(point);
 }
 
-void Monkey::Spawn() {
-    if (Crowd().second < 6 && Chance(0.4f)) {
+void Monkey::Spawn(std::string_view category, std::optional<Vec2> near) {
+    if (!category.empty()) {
+        if (!Press(category) && !Press(SideBarButton)) return;
+    } else if (Crowd().second < 6 && Chance(0.4f)) {
         Press("*/Categories/RagdollsButton");
     } else if (Chance(0.3f)) {
         auto categories = Reachable();
@@ -377,7 +387,7 @@ void Monkey::Spawn() {
         if (button.Cast<Component>()->IsLive()) buttons.push_back(button.Cast<Component>()->Object());
     }
     if (buttons.empty()) {
-        if (!Press("Hud/Controls/SideBar/Window/OpenCloseButton")) PressControl(false);
+        if (!Press(SideBarButton)) PressControl(false);
         return;
     }
 
@@ -386,8 +396,10 @@ void Monkey::Spawn() {
     _spawned.insert(button->Name());
     Ui::ScrollIntoView(*button);
     const Vec2 point = Ui::ScreenPoint(*button);
-    const auto target = [this] {
-        return Chance(0.5f) ? AnyBody() + Vec2{_random.Range(-60.f, 60.f), _random.Range(-60.f, 60.f)} : AnyPoint();
+    const auto target = [&] {
+        const Vec2 spread{_random.Range(-60.f, 60.f), _random.Range(-60.f, 60.f)};
+        if (near) return *near + spread;
+        return Chance(0.5f) ? AnyBody() + spread : AnyPoint();
     };
     // A tap on a tile and then on the world makes a copy at each tap, which fills an empty sandbox fast.
     if (Chance(Crowd().first < Busy ? 0.4f : 0.7f)) return Stroke(point, target());

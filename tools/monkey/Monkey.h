@@ -64,7 +64,8 @@ public:
 
     /// The sandbox's own deeds, which the modes built on its side-bar share.
     void PlaySandbox();
-    void Spawn();
+    /// Drags or taps a thing out of the side-bar, out of that category if one is given, and near that point.
+    void Spawn(std::string_view category = {}, std::optional<Vec2> near = {});
     void DragBody();
     void UseBody();
 
@@ -116,10 +117,11 @@ private:
     };
 
     std::vector<Habit> _habits;
-    /// When it last could play, since when it has played on without a break, and how long it lingers away before
-    /// it looks for the way back.
+    /// When it last could play, and how long it lingers away before it looks for the way back.
     double _lastAtPlay = 0;
-    double _atPlaySince = 0;
+    /// The scene in which it was last, and since when the level there has gone on without an end.
+    std::string _scene;
+    double _levelSince = 0;
     double _lingerAway = 0;
     bool _wasAtPlay = false;
 
