@@ -31,9 +31,9 @@ constexpr double LongestOutside = 20;
 /// From this many entities on, the sandbox counts as busy.
 constexpr int Busy = 12;
 
-constexpr char TimeMenuButton[] = "Hud/TimeMenu/OpenButton";
-constexpr char ToolMenuButton[] = "Hud/Controls/SideBar/Window/ToolMenu/OpenButton";
-/// The side-bar of the sandbox and of the modes built on it.
+// The sandbox's controls, which the modes built on its side-bar have too, one level further in.
+constexpr char TimeMenuButton[] = "Hud/*TimeMenu/OpenButton";
+constexpr char ToolMenuButton[] = "Hud/*Controls/SideBar/Window/ToolMenu/OpenButton";
 constexpr char SideBarButton[] = "Hud/*Controls/SideBar/Window/OpenCloseButton";
 /// What leads from any scene to the menu.
 constexpr char Home[] = "Hud/*/Home";
@@ -301,7 +301,7 @@ void Monkey::Join() {
 
 // A pause or a slow motion lasts a little while, and then time goes on as usual.
 void Monkey::ChangeTime() {
-    constexpr char Buttons[] = "Hud/TimeMenu/Drawer/Window/Buttons/";
+    constexpr char Buttons[] = "Hud/*TimeMenu/Drawer/Window/Buttons/";
     if (!Reach(std::string(Buttons) + "PlayPauseButton")) {
         if (!Press(TimeMenuButton)) return;
         _game.Wait(0.5f);
@@ -444,6 +444,10 @@ void Monkey::Pinch() {
 }
 
 void Monkey::Upset() {
+    if (Chance(0.2f)) {
+        const auto key = OneOf<std::string_view>({"Space", "Escape", "Return", "Left", "Up", "A", "W", "Backspace"});
+        return Key(key);
+    }
     if (Chance(0.5f)) {
         _journal("lose the focus");
         _game.Focus(false);
@@ -554,8 +558,20 @@ void Monkey::Stroke(Vec2 from, Vec2 to) {
         _game.Move(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
     }
     if (Chance(0.1f)) _game.Wait(_random.Range(0.f, 2.f));
-    if (Chance(0.03f)) Upset();
+    Meddle();
     _game.Up();
+}
+
+// Now and then something comes between a press and its release.
+void Monkey::Meddle() {
+    const float roll = _random.Range(0.f, 1.f);
+    if (roll < 0.03f) return Upset();
+    if (roll < 0.04f) return ResizeWindow();
+    if (roll < 0.07f && Device::IsMobile()) {
+        _journal("tap with a second finger");
+        _game.Down(AnyPoint(), 1);
+        _game.Up(1);
+    }
 }
 
 void Monkey::Draw(const std::vector<Vec2>& points) {
@@ -564,7 +580,10 @@ void Monkey::Draw(const std::vector<Vec2>& points) {
                          points.front().y, points.back().x, points.back().y, points.size()));
     _game.Move(points.front());
     Down(points.front());
-    for (size_t point = 1; point < points.size(); ++point) _game.Move(points[point]);
+    for (size_t point = 1; point < points.size(); ++point) {
+        _game.Move(points[point]);
+        if (point == points.size() / 2) Meddle();
+    }
     _game.Up();
 }
 

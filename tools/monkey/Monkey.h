@@ -88,6 +88,7 @@ private:
     void PressControl(bool fairly);
     void Pinch();
     void Upset();
+    void Meddle();
 
     /// The mode whose scene is open, if any.
     const Mode* Current() const;
