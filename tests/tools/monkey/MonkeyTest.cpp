@@ -26,20 +26,22 @@ TEST_F(MonkeyTest, FindsAWindowThatCannotBeLeftThoughItsButtonsWork) {
     }
 }
 
-TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgainAndAccountsForItsTime) {
+TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgainThroughTheModesAndAccountsForItsTime) {
     options.seed = 6;
     const auto play = [&] {
         options.game.dataDirectory.clear();
-        Start("Sandbox");
+        Start("Boot");
         std::string journal;
         Monkey monkey(*game, 6, [&](const std::string& deed) { journal += deed + "\n"; });
-        monkey.PlayUntil(90);
+        monkey.PlayUntil(300);
         return std::pair(journal, fmt::format("{}", fmt::join(monkey.Summary(), "\n")));
     };
     const auto [journal, summary] = play();
     EXPECT_EQ(play(), std::pair(journal, summary));
     EXPECT_THAT(journal, HasSubstr("spawn "));
+    EXPECT_THAT(journal, HasSubstr("go to the menu for "));
     EXPECT_THAT(summary, HasSubstr("Sandbox "));
+    EXPECT_THAT(summary, HasSubstr("MainMenu "));
     EXPECT_THAT(summary, HasSubstr("at play"));
 }
 
