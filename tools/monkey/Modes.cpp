@@ -110,6 +110,34 @@ void PlayFlappy(Monkey& monkey) {
     }
 }
 
+// The hero walks by the keys or the stick, and jumps and strikes on the way.
+void PlayPlatformer(Monkey& monkey) {
+    driver::Driver& game = monkey.Game();
+    const float seconds = monkey.Range(0.1f, 1.5f);
+    const auto stick = Device::IsMobile() ? monkey.AnyOf("*/Controls/Joystick") : std::nullopt;
+    if (stick) {
+        game.Down(*stick, 1);
+        game.Move(*stick + Vec2{monkey.Range(-150.f, 300.f), monkey.Range(-100.f, 100.f)}, 1);
+    }
+    // Mostly on towards the exit, to the right.
+    const std::string_view walk = monkey.OneOf<std::string_view>({"D", "D", "Right", "Right", "A", "Left"});
+    if (!stick) game.Key(walk, true);
+    for (float held = 0; held < seconds; held += 0.25f) {
+        if (monkey.Chance(0.3f)) {
+            const bool jump = monkey.Chance(0.6f);
+            const auto button = stick ? monkey.AnyOf(jump ? "*/Controls/Jump" : "*/Controls/Attack") : std::nullopt;
+            if (button) {
+                game.Down(*button, 2);
+                game.Up(2);
+            } else {
+                monkey.Key(jump ? monkey.OneOf<std::string_view>({"Space", "W", "Up"}) : "F");
+            }
+        }
+        game.Wait(0.25f);
+    }
+    stick ? game.Up(1) : game.Key(walk, false);
+}
+
 // Whatever jumps about the menu is tapped.
 void PlayTapGame(Monkey& monkey) {
     for (int taps = 0; taps < 5; ++taps) monkey.Tap(monkey.AnyBody());
@@ -151,6 +179,10 @@ const std::vector<Mode>& All() {
          .scene = "AngryRagdoll",
          .entry = {"Hud/GameModeButtons/AngryRagdollGameButton"},
          .play = PlaySlingshot},
+        {.name = "Platformer",
+         .scene = "RagdollPlatformer",
+         .entry = {"Hud/GameModeButtons/RagdollPlatformerGameButton"},
+         .play = PlayPlatformer},
         {.name = "Flappy",
          .scene = "FlappyRagdoll",
          .entry = {"Hud/GameModeButtons/FlappyRagdollGameButton"},

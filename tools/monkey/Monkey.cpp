@@ -141,6 +141,11 @@ void Monkey::Act() {
 }
 
 void Monkey::ActAtPlay() {
+    if (Chance(0.01f) && Press(Current()->restart)) {
+        _journal("start the level again twice over");
+        Press(Current()->restart);
+        return;
+    }
     if (Chance(0.05f)) return PressControl(false);
     if (Chance(0.02f)) return Upset();
     Current()->play(*this);
@@ -356,7 +361,8 @@ void Monkey::ChangeMode() {
 }
 
 void Monkey::ResizeWindow() {
-    const Vec2 size = OneOf<Vec2>({{1920, 1080}, {1280, 720}, {1024, 768}, {2400, 1080}, {800, 450}, {600, 900}});
+    const Vec2 size =
+        OneOf<Vec2>({{1920, 1080}, {1280, 720}, {1024, 768}, {2400, 1080}, {800, 450}, {600, 900}, {400, 300}});
     _journal(fmt::format("resize to {}x{}", size.x, size.y));
     _game.Resize(size);
 }

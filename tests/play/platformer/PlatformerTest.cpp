@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "tests/support/EventModeTest.h"
 
 namespace sandlark::arcade_modes::platformer {
@@ -292,6 +293,14 @@ TEST_F(PlatformerTest, AStoredLevelOutOfRangeOrWithoutATemplateStillPlaysOne) {
     const int drawn = static_cast<int>(Level()->Type());
     EXPECT_TRUE(drawn >= 4 && drawn <= 6) << drawn;
     EXPECT_EQ(Stored().PlatformerData->CurrentLevelNumber, 499);
+
+    // Below the first level, the mode starts at the first, and so does its strip.
+    OpenWith(Scene, [](core::GameData& record) {
+        record.PlatformerData->CurrentLevelNumber = -5;
+        record.PlatformerData->MaxLevelNumber = -3;
+    });
+    EXPECT_EQ(Level()->Type(), core::PlatformerLevelNumber::Level1);
+    EXPECT_EQ(Find<Image>("*/Strip/Markers/Level1")->CurrentSprite().Name(), "ui/event/level_current");
 
     // With neither that level nor the fallbacks there, the lowest level that there is stands in.
     OpenWith("RagdollPlatformerFew", [](core::GameData& record) { record.PlatformerData->CurrentLevelNumber = 7; });

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/assets/Value.h"
 #include "engine/scene/SceneManager.h"
@@ -59,24 +60,23 @@ TEST_F(RecordTest, WhateverAModesPartOfTheRecordSaysItsLevelCanBePlayed) {
         {"huge", R"({"BestScore": 2147483647, "LastChoosePlayer": 2147483647})", true},
         {"negative", R"({"BestScore": -5, "LastChoosePlayer": -1})", true},
     };
+    // Each mode's part of the record; the event modes keep their levels one member further in.
+    const std::map<std::string_view, std::pair<std::string, bool>> parts = {
+        {"ShootRagdoll", {"ShootData", true}},          {"NinjaSandlark", {"NinjaSandlarkData", true}},
+        {"DestroyRagdoll", {"DestroyData", true}},      {"ArcherRagdoll", {"ArcherData", true}},
+        {"RescueRagdoll", {"RescueRagdollData", true}}, {"SpearThrow", {"ThrowSpearData", true}},
+        {"Halloween", {"HalloweenData", true}},         {"StackAndFight", {"StackAndFightData", true}},
+        {"AngryRagdoll", {"AngryData", false}},         {"RagdollPlatformer", {"PlatformerData", false}},
+        {"FlappyRagdoll", {"FlappyData", false}},
+    };
     for (const Mode& mode : Modes()) {
         if (mode.scene == "Sandbox" || mode.scene == "MainMenu") continue;
-        const bool isFlight = mode.scene == "FlappyRagdoll";
-        const std::string member = isFlight ? "FlappyData" : mode.scene == "AngryRagdoll" ? "AngryData" : "";
-        for (const Case& broken : isFlight ? flight : levels) {
+        ASSERT_TRUE(parts.contains(mode.scene)) << "which part of the record is " << mode.name << "'s?";
+        const auto& [key, isEvent] = parts.at(mode.scene);
+        for (const Case& broken : mode.scene == "FlappyRagdoll" ? flight : levels) {
             SCOPED_TRACE(std::string(mode.name) + ", " + broken.what);
-            // The event modes keep their levels one member further in.
-            const std::string key = !member.empty()                  ? member
-                                    : mode.scene == "ShootRagdoll"   ? "ShootData"
-                                    : mode.scene == "DestroyRagdoll" ? "DestroyData"
-                                    : mode.scene == "ArcherRagdoll"  ? "ArcherData"
-                                    : mode.scene == "RescueRagdoll"  ? "RescueRagdollData"
-                                    : mode.scene == "SpearThrow"     ? "ThrowSpearData"
-                                    : mode.scene == "Halloween"      ? "HalloweenData"
-                                    : mode.scene == "StackAndFight"  ? "StackAndFightData"
-                                                                     : "NinjaSandlarkData";
             const std::string text =
-                member.empty() ? std::string(R"({"EventLevelData": )") + broken.text + '}' : std::string(broken.text);
+                isEvent ? std::string(R"({"EventLevelData": )") + broken.text + '}' : std::string(broken.text);
             const std::string record = RecordWith(key, text);
             StartWith(record);
             SceneManager::Load(std::string(mode.scene));
