@@ -30,6 +30,8 @@ void CompositeRootPlatformer::InitializeInfrastructure() {
     _factory = std::make_unique<PlatformerFactory>(_levelsFolder);
     core::GameData& record = ProgressService().GameData();
     core::PlatformerData& data = core::RequireRecord(record.PlatformerData, "PlatformerData");
+    // Before anything shows the level number.
+    data.StartIfUnset(PlatformerLevelHandler::LevelCount());
 
     _soundMaster->Construct(*record.SoundData);
     _adsComponent->Construct(_hud->MiniGameNotationsWindow());

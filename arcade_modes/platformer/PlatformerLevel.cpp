@@ -86,6 +86,10 @@ PlatformerLevelNumber PlatformerFactory::LowestLevel() const {
     return core::LowestOf(_platformersAssets, PlatformerLevelNumber::None);
 }
 
+int PlatformerLevelHandler::LevelCount() {
+    return static_cast<int>(NamesOf<PlatformerLevelNumber>().size()) - 1;
+}
+
 void PlatformerLevelHandler::Describe(Fields& fields) {
     FIELDS(_levelsContainer);
 }
@@ -99,13 +103,9 @@ void PlatformerLevelHandler::Construct(core::PlatformerData* data, Ref<IPlatform
     _platformerCamera = Require(platformerCamera, "platformerCamera");
     _soundMaster = Require(soundMaster, "soundMaster");
     _saveLoadService = Require(saveLoadService, "saveLoadService");
-    _currentNumber = _data->CurrentLevelNumber;
     _collectedCoinsView = Require(collectedCoinsView, "collectedCoinsView");
-    if (_currentNumber <= 0) {
-        _currentNumber = 1;
-        _data->CurrentLevelNumber = 1;
-        _data->MaxLevelNumber = static_cast<int>(NamesOf<PlatformerLevelNumber>().size()) - 1;
-    }
+    _data->StartIfUnset(LevelCount());
+    _currentNumber = _data->CurrentLevelNumber;
     LoadLevel();
 }
 

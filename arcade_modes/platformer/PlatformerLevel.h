@@ -112,6 +112,8 @@ private:
 /// a number without a template falls back to one from 4 to 6, a level back, and then to the lowest there is.
 class PlatformerLevelHandler final : public Component {
 public:
+    /// How many levels the mode has.
+    static int LevelCount();
     static constexpr int MinRandomLevel = 4;
     static constexpr int MaxFailedLevel = 7;
 

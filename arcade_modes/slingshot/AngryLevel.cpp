@@ -79,6 +79,10 @@ void AngryLevelPresenter::OnEnemyDied(Ref<AngryEnemyRagdollPresenter> enemy) {
     core::AnalyticEvents::OnLevelComplete(ModeName, std::to_string(_data->CurrentLevelNumber));
 }
 
+int AngryLevelHandler::LevelCount() {
+    return static_cast<int>(NamesOf<AngryLevelNumber>().size()) - 1;
+}
+
 void AngryLevelHandler::Describe(Fields& fields) {
     FIELDS(_levelsContainer);
 }
@@ -92,12 +96,8 @@ void AngryLevelHandler::Construct(Ref<core::IProgressService> progressService, R
     _soundMaster = Require(soundMaster, "soundMaster");
     _saveLoadService = Require(saveLoadService, "saveLoadService");
     _data = &core::RequireRecord(_progressService->GameData().AngryData, "AngryData");
+    _data->StartIfUnset(LevelCount());
     _currentNumber = _data->CurrentLevelNumber;
-    if (_currentNumber <= 0) {
-        _currentNumber = 1;
-        _data->CurrentLevelNumber = 1;
-        _data->MaxLevelNumber = static_cast<int>(NamesOf<AngryLevelNumber>().size()) - 1;
-    }
     LoadLevel();
     if (_currentLevel) sligShotContainer->OnLevelLoaded(_currentLevel->RagdollsCount());
 }

@@ -106,6 +106,8 @@ private:
 /// Builds the level that the record names, or a replay past the last, and fills the sling for it.
 class AngryLevelHandler final : public Component {
 public:
+    /// How many levels the mode has.
+    static int LevelCount();
     /// The lowest level of a replay.
     static constexpr int MinRandomLevel = 4;
 

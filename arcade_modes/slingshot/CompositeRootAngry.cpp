@@ -31,6 +31,8 @@ void CompositeRootAngry::InitializeInfrastructure() {
     _angryFactory = std::make_unique<AngryFactory>(_levelsFolder, _ragdollsFolder);
     core::GameData& record = ProgressService().GameData();
     core::AngryData& data = core::RequireRecord(record.AngryData, "AngryData");
+    // Before anything shows the level number.
+    data.StartIfUnset(AngryLevelHandler::LevelCount());
 
     _soundMaster->Construct(*record.SoundData);
     _inputRoot->Construct(_camera, _actionCamera, _followCamera, &*_rayCaster);

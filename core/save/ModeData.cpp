@@ -19,6 +19,12 @@ void ArcadeLevelData::Describe(Fields& fields) {
     FIELDS(MaxLevelNumber, CurrentLevelNumber, RandomizedLevelNumber, GameModeTimerDataList);
 }
 
+void ArcadeLevelData::StartIfUnset(int levelCount) {
+    if (CurrentLevelNumber > 0) return;
+    CurrentLevelNumber = 1;
+    MaxLevelNumber = levelCount;
+}
+
 void PlatformerData::DecreaseLevel() {
     CurrentLevelNumber = CurrentLevelNumber > 1 ? CurrentLevelNumber - 1 : 1;
 }

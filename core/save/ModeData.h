@@ -22,6 +22,9 @@ struct LevelProgress {
 /// The progress in an arcade mode of numbered levels.
 struct ArcadeLevelData : LevelProgress {
     void Describe(Fields& fields);
+    /// A record that has not started the mode, or whose level lies below the first, starts at the first of the
+    /// mode's `levelCount` levels.
+    void StartIfUnset(int levelCount);
 
     std::optional<core::GameModeTimerDataList> GameModeTimerDataList;
 };

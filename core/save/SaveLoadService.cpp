@@ -48,6 +48,8 @@ std::shared_ptr<core::GameData> SaveLoadService::Read() const {
         Fields::Of(*record).Read(Value::Parse(text, _fileName), {.lenient = true});
     } catch (const AssetError& error) {
         Log::Error(fmt::format("the saved game cannot be read and is kept as \"{}\": {}", KeepAside(), error.what()));
+        // Kept aside, it is read no more: until the next save, each scene starts afresh as this one does.
+        Preferences::SetString(_fileName, "");
         return nullptr;
     }
     record->CompleteFrom(_dataFactory->GameData());

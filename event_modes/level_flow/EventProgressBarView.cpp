@@ -1,6 +1,7 @@
 #include "event_modes/level_flow/EventProgressBarView.h"
 
 #include "core/helpers/ExtentionsCanvases.h"
+#include "core/helpers/SaturatingAdd.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
@@ -78,7 +79,7 @@ void EventProgressBarView::Construct(Ref<ICoroutine> coroutine, int currentValue
     for (int index = 0; index < markers; ++index) {
         const Ref<ProgressBarEntity>& entity = _entityList[static_cast<size_t>(index)];
         entity->UpdateSprite(index == slot ? _currentImage : index > slot ? _incompleteImage : _completeImage);
-        entity->UpdateText(currentValue + index - slot);
+        entity->UpdateText(core::SaturatingAdd(currentValue, index - slot));
     }
     if (const Ref<FinalProgressBarEntity> gift = Gift(); gift && currentValue <= maxValue) {
         gift->MakeGiftImageFilled();

@@ -37,10 +37,11 @@ void HUDDestroyPresenter::Contsruct(const HUDDestroyEventComponents& components)
     _rewardAdWindow.Construct(_hintUnlockNotationsWindow);
     _itemsMenu.Construct(_iconsAnimator, *_selectEntity);
     _shopHUDPresenter->Construct(*_shopRoot, components.ProgressService);
-    _unlockableSandboxItems.Construct(
-        components.SaveLoadService, components.ProgressService,
-        components.GameData->DailyRewardData ? &*components.GameData->DailyRewardData : nullptr,
-        _hintUnlockNotationsWindow, this);
+    // The menu sets the calendar up; a record that comes here without one gets a fresh one, as the menu would give.
+    std::optional<core::DailyRewardData>& calendar = components.GameData->DailyRewardData;
+    if (!calendar) calendar.emplace();
+    _unlockableSandboxItems.Construct(components.SaveLoadService, components.ProgressService, &*calendar,
+                                      _hintUnlockNotationsWindow, this);
 
     _timeMenu.Construct(_iconsAnimator, _itemsMenu, _actionMenus);
     _settingWindow->Construct(_itemsMenu, components.Sound, components.ProgressService, components.SaveLoadService);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <set>
@@ -171,6 +174,9 @@ TEST_F(SaveTest, AnUnreadableRecordIsKeptAndTheGameGoesOn) {
         Preferences::DeleteAll();
         EXPECT_EQ(EnterWith(text).RouletteScore, 0);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+        // The next scene, before anything is saved, starts afresh as well without reading it again.
+        EXPECT_EQ(Enter().RouletteScore, 0);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
         Save();
         EXPECT_EQ(Preferences::GetString("GameData.unreadable"), text);
     }
@@ -239,6 +245,67 @@ TEST_F(SaveTest, LevelsRepeatAtRandomOnceAllAreDone) {
     EXPECT_THAT(drawn, ElementsAre(1, 2, 3));
     EXPECT_EQ(levels.CurrentLevelNumber, INT_MAX);
     EXPECT_EQ(ErrorOf<OutOfRangeError>([] { return EventLevelData(-1); }), "maxLevelNumber");
+}
+
+/// Each mode's level, or for the flight its best score, in a record.
+std::vector<int> ProgressOf(const GameData& record) {
+    std::vector<int> progress{record.AngryData->CurrentLevelNumber, record.FlappyData->BestScore};
+    for (const auto* data :
+         {&record.ShootData, &record.DestroyData, &record.ArcherData, &record.RescueRagdollData, &record.HalloweenData,
+          &record.ThrowSpearData, &record.StackAndFightData, &record.NinjaSandlarkData}) {
+        progress.push_back((*data)->CurrentLevelNumber());
+    }
+    return progress;
+}
+
+/// Sets every mode to that level, and the flight's best score to it.
+void SetProgress(GameData& record, int step) {
+    record.AngryData->CurrentLevelNumber = step;
+    record.FlappyData->BestScore = step;
+    for (auto* data :
+         {&record.ShootData, &record.DestroyData, &record.ArcherData, &record.RescueRagdollData, &record.HalloweenData,
+          &record.ThrowSpearData, &record.StackAndFightData, &record.NinjaSandlarkData}) {
+        (*data)->EventLevelData->CurrentLevelNumber = step;
+    }
+}
+
+TEST_F(SaveTest, EachModesProgressSurvivesAKillInMidSave) {
+    SetProgress(Enter(), 1);
+    // The kills fall anywhere in the first few saves, however long a save takes in this build.
+    const auto start = std::chrono::steady_clock::now();
+    for (int save = 0; save < 10; ++save) Save();
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const int span = static_cast<int>(micros.count() / 10) * 4 + 1;
+    for (int round = 0; round < 200; ++round) {
+        int pipes[2];
+        ASSERT_EQ(pipe(pipes), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Each save goes one level further in every mode, and says so once it is done.
+            close(pipes[0]);
+            GameData& record = Root().ProgressService().GameData();
+            for (int step = ProgressOf(record).front() + 1;; ++step) {
+                SetProgress(record, step);
+                Save();
+                if (write(pipes[1], &step, sizeof step) != sizeof step) _exit(1);
+            }
+        }
+        close(pipes[1]);
+        usleep(static_cast<useconds_t>(round * 7919 % span));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        int saved = 0;
+        for (int step = 0; read(pipes[0], &step, sizeof step) == sizeof step;) saved = step;
+        close(pipes[0]);
+
+        Restart();
+        const std::vector<int> progress = ProgressOf(Enter());
+        ASSERT_GE(progress.front(), saved) << "round " << round;
+        ASSERT_EQ(progress, std::vector<int>(progress.size(), progress.front())) << "round " << round;
+        ASSERT_EQ(Preferences::GetString("GameData.unreadable"), "") << "round " << round;
+    }
+    EXPECT_GT(ProgressOf(Root().ProgressService().GameData()).front(), 100) << "too few saves were made";
 }
 
 TEST_F(SaveTest, OnlyATutorialStepCanBeSetByName) {

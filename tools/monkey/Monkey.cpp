@@ -5,11 +5,17 @@
 #include <algorithm>
 
 #include "core/entities/Entity.h"
+#include "core/save/GameData.h"
+#include "engine/assets/Value.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Device.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Ui.h"
 #include "sandbox_screen/buttons/ButtonPresenter.h"
@@ -18,17 +24,19 @@
 namespace sandlark::monkey {
 namespace {
 
-/// The canyon, and a little way into its rock: a body deeper than that has gone through it.
-constexpr Rect World{{-20.5f, -5.5f}, {20.5f, 13}};
 /// Longer than any stretch that the game keeps a player from playing, plus the time it takes to find the way back.
 constexpr double LongestAway = 120;
+/// How long a body may stay out of a mode's view, in the game's time, before it counts as lost.
+constexpr double LongestOutside = 20;
 /// From this many entities on, the sandbox counts as busy.
 constexpr int Busy = 12;
 
-constexpr char AtPlay[] = "Hud/Controls/Toolbar/OpenSettings";
-constexpr char SandboxCard[] = "Hud/GameModeButtons/SandboxGameButton";
-constexpr char TimeMenuButton[] = "Hud/TimeMenu/OpenButton";
-constexpr char ToolMenuButton[] = "Hud/Controls/SideBar/Window/ToolMenu/OpenButton";
+// The sandbox's controls, which the modes built on its side-bar have too, one level further in.
+constexpr char TimeMenuButton[] = "Hud/*TimeMenu/OpenButton";
+constexpr char ToolMenuButton[] = "Hud/*Controls/SideBar/Window/ToolMenu/OpenButton";
+constexpr char SideBarButton[] = "Hud/*Controls/SideBar/Window/OpenCloseButton";
+/// What leads from any scene to the menu.
+constexpr char Home[] = "Hud/*/Home";
 
 bool IsOnScreen(Vec2 point) {
     return Rect{{}, Device::ScreenSize()}.Contains(point);
@@ -53,15 +61,45 @@ std::string Percent(double part, double whole) {
     return fmt::format("{:.0f}%", whole > 0 ? 100 * part / whole : 0);
 }
 
+/// Where a body of the mode may be.
+Rect LevelOf(const Mode& mode) {
+    if (mode.level) return *mode.level;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {Vec2{-1e4f, -1e4f}, Vec2{1e4f, 1e4f}};
+    const Rect view = camera->VisibleRect();
+    return {view.min - view.Size(), view.max + view.Size()};
+}
+
+/// How far the player has come in each mode of a stored record: the level to play next, or the best score.
+std::map<std::string, int> ProgressIn(const core::GameData& record) {
+    std::map<std::string, int> progress;
+    const auto levels = [&](const char* name, const auto& data) {
+        if (data) progress[name] = data->CurrentLevelNumber;
+    };
+    levels("AngryData", record.AngryData);
+    levels("PlatformerData", record.PlatformerData);
+    if (record.FlappyData) progress["FlappyData best"] = record.FlappyData->BestScore;
+    const std::pair<const char*, const std::optional<core::DefaultData>*> events[] = {
+        {"ShootData", &record.ShootData},
+        {"DestroyData", &record.DestroyData},
+        {"ArcherData", &record.ArcherData},
+        {"RescueRagdollData", &record.RescueRagdollData},
+        {"HalloweenData", &record.HalloweenData},
+        {"ThrowSpearData", &record.ThrowSpearData},
+        {"StackAndFightData", &record.StackAndFightData},
+        {"NinjaSandlarkData", &record.NinjaSandlarkData}};
+    for (const auto& [name, data] : events) {
+        if (*data && (*data)->EventLevelData) progress[name] = (*data)->EventLevelData->CurrentLevelNumber;
+    }
+    return progress;
+}
+
 }  // namespace
 
-Monkey::Monkey(driver::Driver& game, uint64_t seed, std::function<void(const std::string&)> journal)
-    : _game(game), _random(seed), _journal(std::move(journal)) {
-    _habits = {{&Monkey::Join, 8, 25},
-               {&Monkey::ChangeTime, 15, 40},
-               {&Monkey::ResizeWindow, 30, 90},
-               {&Monkey::ChangeLanguage, 50, 130},
-               {&Monkey::VisitMenu, 90, 240}};
+Monkey::Monkey(driver::Driver& game, uint64_t seed, std::function<void(const std::string&)> journal, const Mode* only)
+    : _game(game), _random(seed), _journal(std::move(journal)), _only(only), _wanted(only ? only : &Modes()[0]) {
+    _habits = {{&Monkey::Join, 8, 25},          {&Monkey::ChangeTime, 15, 40},      {&Monkey::SwitchInterface, 30, 80},
+               {&Monkey::ResizeWindow, 30, 90}, {&Monkey::ChangeLanguage, 50, 130}, {&Monkey::ChangeMode, 60, 200}};
     for (Habit& habit : _habits) habit.due = _random.Range(habit.least, habit.most);
 }
 
@@ -83,6 +121,17 @@ void Monkey::Act() {
         return ActAway();
     }
     _wasAtPlay = true;
+    const Mode& mode = *Current();
+    if (&mode != _wanted) {
+        // It has come to play in another mode than the one that it meant to; it goes on to that one.
+        if (Chance(0.3f) && Press(Home)) return _journal("leave for " + std::string(_wanted->name));
+    } else if (now - _levelSince > mode.stuckAfter) {
+        ++_stuck[SceneManager::CurrentName()];
+        _levelSince = now;
+        _journal("stuck; start again");
+        if (!Press(mode.restart)) Press(Home);
+        return;
+    }
     for (Habit& habit : _habits) {
         if (now < habit.due) continue;
         habit.due = now + _random.Range(habit.least, habit.most);
@@ -91,8 +140,19 @@ void Monkey::Act() {
     ActAtPlay();
 }
 
-// A thin sandbox fills up first; what empties it is pressed less often than its share.
 void Monkey::ActAtPlay() {
+    if (Chance(0.01f) && Press(Current()->restart)) {
+        _journal("start the level again twice over");
+        Press(Current()->restart);
+        return;
+    }
+    if (Chance(0.05f)) return PressControl(false);
+    if (Chance(0.02f)) return Upset();
+    Current()->play(*this);
+}
+
+// A thin sandbox fills up first; what empties it is pressed less often than its share.
+void Monkey::PlaySandbox() {
     if (Chance(0.03f) && Press("Hud/Controls/SandboxTutorial/SkipTutorial")) return _journal("skip the tutorial");
     const int things = Crowd().first;
     const int spawn = things < Busy ? 80 : things < 35 ? 22 : 6;
@@ -108,14 +168,14 @@ void Monkey::ActAtPlay() {
     Upset();
 }
 
-// It lingers in a window or the menu for a while, and then looks for the way back as a player would.
+// It lingers in a window, a panel or the menu for a while, and then looks for the way back as a player would.
 void Monkey::ActAway() {
-    // The tap game earns what the shop and the roulette spend, so it is played for all it is worth, and asked for.
+    // The tap game earns what the shop and the roulette spend, so it is played for all it is worth wherever it
+    // shows, and asked for.
     const auto tapGame = _game.Find("Hud/Roulette/TapHud");
     if (!tapGame.empty() && tapGame.front()->IsActive() && Ui::Alpha(*tapGame.front()) > 0.5f) {
         _journal("play the tap game");
-        for (int taps = 0; taps < 5; ++taps) Tap(AnyBody());
-        return;
+        return FindMode("TapGame")->play(*this);
     }
     if (Chance(0.5f) && Press("Hud/Roulette/Dialog/Card/Content/ClaimButton")) return _journal("ask for the tap game");
     if (Time::RealNow() - _lastAtPlay < _lingerAway) {
@@ -130,17 +190,22 @@ void Monkey::ActAway() {
         _journal("turn the screen");
         return _game.Resize({1920, 1080});
     }
-    if (SceneManager::CurrentName() == "MainMenu" && Press(SandboxCard)) return;
+    if (SceneManager::CurrentName() == "MainMenu" && Chance(0.7f)) {
+        // The way in is pressed from its last step back, so that a step already taken is not taken again.
+        for (auto step = _wanted->entry.rbegin(); step != _wanted->entry.rend(); ++step) {
+            if (Press(*step)) return _journal("go to " + std::string(_wanted->name));
+        }
+    }
     Chance(0.9f) ? PressControl(true) : Tap(AnyPoint());
 }
 
 void Monkey::Account(double since, const std::string& place) {
     const double spent = Time::RealNow() - since;
-    _timeIn[place] += spent;
+    _timeIn[SceneManager::CurrentName()][place] += spent;
     if (SceneManager::CurrentName() != "Sandbox") return;
     if (Time::Scale() == 0) _timePaused += spent;
     if (Time::Scale() > 0 && Time::Scale() < 1) _timeSlow += spent;
-    if (!place.ends_with("sandbox")) return;
+    if (!place.starts_with("at play")) return;
     const auto [things, ragdolls] = Crowd();
     _crowdTime += spent;
     _thingSeconds += things * spent;
@@ -153,18 +218,33 @@ void Monkey::Check() {
             throw Finding("logged: " + text);
         }
     }
+    const Mode* mode = Current();
+    const Rect level = mode ? LevelOf(*mode) : Rect{};
     const int rock = Layers::Index("Map");
+    std::map<const RigidBody*, double> outside;
     for (const Ref<RigidBody>& body : All<RigidBody>()) {
         if (!body->IsLive() || !body->Simulated()) continue;
         const Vec2 position = body->Position();
         if (!position.IsFinite() || !body->Velocity().IsFinite()) throw Finding(body->Object().Path() + " is NaN");
-        // A bar passes through the rock, and may lie in it.
+        // A bar passes through the rock, and may lie in it; what has no collider left falls through everything on
+        // its way out.
         const bool isHeldByRock = Layers::CollisionMask(body->Object().Layer()).Contains(rock);
-        if (SceneManager::CurrentName() == "Sandbox" && isHeldByRock && !World.Contains(position)) {
+        const auto& parts = body->Object().Components();
+        const bool isSolid = std::ranges::any_of(parts, [](const auto& part) {
+            const auto* collider = dynamic_cast<const Collider*>(part.get());
+            return collider && collider->Enabled();
+        });
+        if (!mode || !isSolid || (mode->level && !isHeldByRock) || level.Contains(position)) continue;
+        // What is thrown or tossed may leave the view for a while, but not for good; a pause stops the clock.
+        const double since = _outside.contains(body.Get()) ? _outside[body.Get()] : Time::Now();
+        outside[body.Get()] = since;
+        if (mode->level || Time::Now() - since > LongestOutside) {
             throw Finding(
-                fmt::format("{} is outside the world at {}, {}", body->Object().Path(), position.x, position.y));
+                fmt::format("{} is outside the level at {}, {}", body->Object().Path(), position.x, position.y));
         }
     }
+    _outside = std::move(outside);
+    CheckProgress();
 
     const std::string scene = SceneManager::CurrentName();
     const auto reachable = Reachable();
@@ -173,17 +253,41 @@ void Monkey::Check() {
     for (const auto& tile : All<sandbox_screen::ISelectableButton>())
         _tiles.insert(tile.Cast<Component>()->Object().Name());
 
+    // A level lasts from the scene's start, or from its last end-of-level panel, to the next.
+    const auto panel = _game.Find("Hud/GameOver/Card");
+    if (scene != _scene || (!panel.empty() && panel.front()->IsActive() && Ui::Alpha(*panel.front()) > 0.5f)) {
+        _scene = scene;
+        _levelSince = Time::RealNow();
+    }
     if (IsAtPlay()) _lastAtPlay = Time::RealNow();
     if (Time::RealNow() - _lastAtPlay < LongestAway) return;
     std::string choices;
     for (const auto& [control, point] : reachable) choices += (choices.empty() ? "" : ", ") + control->Path();
-    throw Finding(fmt::format("cannot get back to play from {}; it can press {}", Place(),
+    throw Finding(fmt::format("cannot get back to play from {} {}; it can press {}", scene, Place(),
                               choices.empty() ? "nothing" : choices));
+}
+
+// No mode's level, nor the best score of the flight, ever goes back in the stored record.
+void Monkey::CheckProgress() {
+    const std::string stored = Preferences::GetString("GameData");
+    if (!_watchProgress || stored == _stored) return;
+    _stored = stored;
+    core::GameData record;
+    try {
+        Fields::Of(record).Read(Value::Parse(stored, "GameData"), {.lenient = true});
+    } catch (const AssetError&) {
+        return;  // The game says so itself, as it reads it, and keeps it aside.
+    }
+    for (const auto& [name, now] : ProgressIn(record)) {
+        int& furthest = _progress[name];
+        if (now < furthest) throw Finding(fmt::format("{} went back from {} to {}", name, furthest, now));
+        furthest = now;
+    }
 }
 
 void Monkey::Join() {
     if (!Reach("*/ToolMenu/Drawer/Window/Tools/*")) {
-        Press(ToolMenuButton);
+        if (!Press(ToolMenuButton)) return;
         _game.Wait(0.5f);
     }
     auto tools = Reachable();
@@ -202,9 +306,9 @@ void Monkey::Join() {
 
 // A pause or a slow motion lasts a little while, and then time goes on as usual.
 void Monkey::ChangeTime() {
-    constexpr char Buttons[] = "Hud/TimeMenu/Drawer/Window/Buttons/";
+    constexpr char Buttons[] = "Hud/*TimeMenu/Drawer/Window/Buttons/";
     if (!Reach(std::string(Buttons) + "PlayPauseButton")) {
-        Press(TimeMenuButton);
+        if (!Press(TimeMenuButton)) return;
         _game.Wait(0.5f);
     }
     const float scale = Time::Scale();
@@ -222,24 +326,43 @@ void Monkey::ChangeTime() {
     if (Chance(0.5f)) Press(TimeMenuButton);
 }
 
+// The sandbox has its settings in a window of its own, the modes in one of the frame's.
 void Monkey::ChangeLanguage() {
-    constexpr char Settings[] = "Hud/SettingWindow/Window/Card/Content/";
-    if (!Press("Hud/Controls/Toolbar/OpenSettings")) return;
+    if (!Press("Hud/*/OpenSettings")) return;
     _game.Wait(0.6f);
     const std::string language = OneOf<std::string>({"En", "Ru", "Tr"});
     _journal("speak " + language);
-    Press(fmt::format("{}Languages/Well/Lang{}Button", Settings, language));
+    Press(fmt::format("Hud/Setting*/Card/Content/Languages/Well/Lang{}Button", language));
     _game.Wait(_random.Range(0.2f, 1.f));
-    if (Chance(0.8f)) Press(std::string(Settings) + "Continue");
+    if (Chance(0.8f)) Press("Hud/Setting*/Card/Content/Continue");
 }
 
-void Monkey::VisitMenu() {
-    _journal("go to the menu");
-    Press("Hud/Controls/Toolbar/Home");
+// The modes' interface hides and shows again a little later.
+void Monkey::SwitchInterface() {
+    if (!Press("Hud/Corner/Switcher/HideButton")) return;
+    _journal("hide the interface");
+    for (int moves = _random.Range(0, 6); moves > 0 && IsAtPlay(); --moves) {
+        Current()->play(*this);
+        _game.Wait(_random.Range(0.f, 0.4f));
+    }
+    if (Chance(0.9f)) Press("Hud/Corner/Switcher/ShowButton");
+}
+
+// It goes through the menu to another mode; playing one mode alone, it comes back to it.
+void Monkey::ChangeMode() {
+    if (!_only) {
+        const auto modes = Modes();
+        const Mode* next = &modes[_random.Range(0, static_cast<int>(modes.size()))];
+        if (next == _wanted) next = &modes[(next - modes.data() + 1) % modes.size()];
+        _wanted = next;
+    }
+    _journal("go to the menu for " + std::string(_wanted->name));
+    Press(Home);
 }
 
 void Monkey::ResizeWindow() {
-    const Vec2 size = OneOf<Vec2>({{1920, 1080}, {1280, 720}, {1024, 768}, {2400, 1080}, {800, 450}, {600, 900}});
+    const Vec2 size =
+        OneOf<Vec2>({{1920, 1080}, {1280, 720}, {1024, 768}, {2400, 1080}, {800, 450}, {600, 900}, {400, 300}});
     _journal(fmt::format("resize to {}x{}", size.x, size.y));
     _game.Resize(size);
 }
@@ -254,8 +377,10 @@ void Monkey::PressControl(bool fairly) {
     Chance(0.1f) ? Stroke(point, AnyPoint()) : Tap(point);
 }
 
-void Monkey::Spawn() {
-    if (Crowd().second < 6 && Chance(0.4f)) {
+void Monkey::Spawn(std::string_view category, std::optional<Vec2> near) {
+    if (!category.empty()) {
+        if (!Press(category) && !Press(SideBarButton)) return;
+    } else if (Crowd().second < 6 && Chance(0.4f)) {
         Press("*/Categories/RagdollsButton");
     } else if (Chance(0.3f)) {
         auto categories = Reachable();
@@ -268,7 +393,7 @@ void Monkey::Spawn() {
         if (button.Cast<Component>()->IsLive()) buttons.push_back(button.Cast<Component>()->Object());
     }
     if (buttons.empty()) {
-        if (!Press("Hud/Controls/SideBar/Window/OpenCloseButton")) PressControl(false);
+        if (!Press(SideBarButton)) PressControl(false);
         return;
     }
 
@@ -277,8 +402,10 @@ void Monkey::Spawn() {
     _spawned.insert(button->Name());
     Ui::ScrollIntoView(*button);
     const Vec2 point = Ui::ScreenPoint(*button);
-    const auto target = [this] {
-        return Chance(0.5f) ? AnyBody() + Vec2{_random.Range(-60.f, 60.f), _random.Range(-60.f, 60.f)} : AnyPoint();
+    const auto target = [&] {
+        const Vec2 spread{_random.Range(-60.f, 60.f), _random.Range(-60.f, 60.f)};
+        if (near) return *near + spread;
+        return Chance(0.5f) ? AnyBody() + spread : AnyPoint();
     };
     // A tap on a tile and then on the world makes a copy at each tap, which fills an empty sandbox fast.
     if (Chance(Crowd().first < Busy ? 0.4f : 0.7f)) return Stroke(point, target());
@@ -323,6 +450,10 @@ void Monkey::Pinch() {
 }
 
 void Monkey::Upset() {
+    if (Chance(0.2f)) {
+        const auto key = OneOf<std::string_view>({"Space", "Escape", "Return", "Left", "Up", "A", "W", "Backspace"});
+        return Key(key);
+    }
     if (Chance(0.5f)) {
         _journal("lose the focus");
         _game.Focus(false);
@@ -333,19 +464,35 @@ void Monkey::Upset() {
     }
 }
 
+const Mode* Monkey::Current() const {
+    for (const Mode& mode : Modes()) {
+        if (mode.scene == SceneManager::CurrentName()) return &mode;
+    }
+    // A scene made for a test plays as the one mode that it was asked for.
+    return _only;
+}
+
 std::string Monkey::Place() {
     const std::string& scene = SceneManager::CurrentName();
-    if (IsAtPlay()) return Crowd().first >= Busy ? "busy sandbox" : "quiet sandbox";
-    if (scene == "MainMenu" && Reach(SandboxCard)) return "main menu";
+    if (IsAtPlay()) {
+        if (scene != "Sandbox") return "at play";
+        return Crowd().first >= Busy ? "at play, busy" : "at play, quiet";
+    }
+    if (scene == "MainMenu" && Reach(Modes()[0].entry.front())) return "in the menu";
     const Ref<SceneObject> top = Ui::Top(Device::ScreenSize() / 2);
-    if (!top) return scene + " with nothing in front";
+    if (!top) return "with nothing in front";
     const std::string path = top->Path();
     const size_t second = path.find('/', path.find('/') + 1);
-    return scene + " behind " + path.substr(0, second);
+    return "behind " + path.substr(0, second);
 }
 
 bool Monkey::IsAtPlay() {
-    return Reach(AtPlay).has_value();
+    const Mode* mode = Current();
+    if (!mode) return false;
+    if (Reach(mode->atPlay)) return true;
+    const auto shown = _game.Find(mode->atPlay);
+    return !shown.empty() && !shown.front()->GetComponent<Control>() && shown.front()->IsActive() &&
+           Ui::Alpha(*shown.front()) > 0.5f;
 }
 
 std::pair<int, int> Monkey::Crowd() const {
@@ -417,8 +564,51 @@ void Monkey::Stroke(Vec2 from, Vec2 to) {
         _game.Move(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
     }
     if (Chance(0.1f)) _game.Wait(_random.Range(0.f, 2.f));
-    if (Chance(0.03f)) Upset();
+    Meddle();
     _game.Up();
+}
+
+// Now and then something comes between a press and its release.
+void Monkey::Meddle() {
+    const float roll = _random.Range(0.f, 1.f);
+    if (roll < 0.03f) return Upset();
+    if (roll < 0.04f) return ResizeWindow();
+    if (roll < 0.07f && Device::IsMobile()) {
+        _journal("tap with a second finger");
+        _game.Down(AnyPoint(), 1);
+        _game.Up(1);
+    }
+}
+
+void Monkey::Draw(const std::vector<Vec2>& points) {
+    if (points.empty()) return;
+    _journal(fmt::format("draw from {:.0f}, {:.0f} to {:.0f}, {:.0f} through {} points", points.front().x,
+                         points.front().y, points.back().x, points.back().y, points.size()));
+    _game.Move(points.front());
+    Down(points.front());
+    for (size_t point = 1; point < points.size(); ++point) {
+        _game.Move(points[point]);
+        if (point == points.size() / 2) Meddle();
+    }
+    _game.Up();
+}
+
+void Monkey::Key(std::string_view name) {
+    _journal("press the key " + std::string(name));
+    _game.Key(name, true);
+    if (Chance(0.2f)) _game.Wait(_random.Range(0.f, 0.5f));
+    _game.Key(name, false);
+}
+
+std::optional<Vec2> Monkey::AnyOf(std::string_view pattern) {
+    std::vector<Vec2> points;
+    for (const Ref<SceneObject>& object : _game.Find(pattern)) {
+        if (!object->IsActive()) continue;
+        const auto point = driver::Driver::ScreenPoint(*object);
+        if (point && IsOnScreen(*point)) points.push_back(*point);
+    }
+    if (points.empty()) return std::nullopt;
+    return OneOf(points);
 }
 
 void Monkey::Tap(Vec2 point) {
@@ -433,25 +623,41 @@ void Monkey::Down(Vec2 point) {
     _game.Down(point);
 }
 
-std::string Monkey::Summary() const {
+std::vector<std::string> Monkey::Summary() const {
+    std::vector<std::string> lines;
     double total = 0;
-    for (const auto& [place, seconds] : _timeIn) total += seconds;
-    std::vector<std::pair<double, std::string>> places;
-    for (const auto& [place, seconds] : _timeIn) places.emplace_back(seconds, place);
-    std::ranges::sort(places, std::greater());
-    std::string line = "time in ";
-    for (const auto& [seconds, place] : places) {
-        if (seconds < total / 200) continue;
-        line += fmt::format("{} {}, ", place, Percent(seconds, total));
+    for (const auto& [scene, places] : _timeIn) {
+        double seconds = 0;
+        for (const auto& [place, spent] : places) seconds += spent;
+        total += seconds;
+        std::vector<std::pair<double, std::string>> shares;
+        for (const auto& [place, spent] : places) shares.emplace_back(spent, place);
+        std::ranges::sort(shares, std::greater());
+        std::string line = fmt::format("{} {:.0f} s: ", scene, seconds);
+        for (const auto& [spent, place] : shares) {
+            if (spent >= seconds / 100) line += fmt::format("{} {}, ", place, Percent(spent, seconds));
+        }
+        if (const auto stuck = _stuck.find(scene); stuck != _stuck.end()) {
+            line += fmt::format("started again when stuck {} times, ", stuck->second);
+        }
+        int seen = 0;
+        int reached = 0;
+        int pressed = 0;
+        for (const auto& [control, isReachable] : _controls) {
+            if (!control.starts_with(scene + ": ")) continue;
+            ++seen;
+            reached += isReachable;
+            pressed += _pressed.contains(control);
+        }
+        lines.push_back(
+            line + fmt::format("pressed {} of {} controls seen, {} of which could be reached", pressed, seen, reached));
     }
-    const auto reached = std::ranges::count_if(_controls, [](const auto& control) { return control.second; });
-    line +=
-        fmt::format("paused {}, slowed {}; while at play, {:.1f} things and {:.1f} ragdolls on average; ",
-                    Percent(_timePaused, total), Percent(_timeSlow, total),
-                    _crowdTime > 0 ? _thingSeconds / _crowdTime : 0, _crowdTime > 0 ? _ragdollSeconds / _crowdTime : 0);
-    line += fmt::format("pressed {} of {} controls seen, {} of which could be reached; spawned {} of {} things",
-                        _pressed.size(), _controls.size(), reached, _spawned.size(), _tiles.size());
-    return line;
+    lines.push_back(fmt::format(
+        "in all {:.0f} s; in the sandbox paused {}, slowed {}, while at play {:.1f} things and {:.1f} ragdolls on "
+        "average, spawned {} of {} things",
+        total, Percent(_timePaused, total), Percent(_timeSlow, total), _crowdTime > 0 ? _thingSeconds / _crowdTime : 0,
+        _crowdTime > 0 ? _ragdollSeconds / _crowdTime : 0, _spawned.size(), _tiles.size()));
+    return lines;
 }
 
 std::vector<std::string> Monkey::Unpressed() const {

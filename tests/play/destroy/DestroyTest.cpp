@@ -78,6 +78,13 @@ TEST_F(DestroyTest, TheMenusCardOpensTheFirstLevelWithTheSideBarsLocksAndTheirHi
     EXPECT_TRUE(Spawn("Missile", {0, -2.5f}));
 }
 
+TEST_F(DestroyTest, ARecordWithoutTheCalendarOpensTheLevelWithItsLocks) {
+    OpenWith("DestroyRagdoll", [](core::GameData& record) { record.DailyRewardData.reset(); });
+    EXPECT_EQ(Find("@DestroyRagdollLevel").Name(), "Level01");
+    SetSideBarOpen(true);
+    EXPECT_TRUE(Find<Image>("*/Pages/*/Content/Mine/BlockedImage")->Enabled());
+}
+
 TEST_F(DestroyTest, ABladeSwungIntoTheFigureEasesItsBarDown) {
     OpenArena(Open);
     Swing(Machete(), {-0.2f, -2.4f}, {3, -2.5f});

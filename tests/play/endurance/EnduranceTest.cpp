@@ -1,15 +1,24 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "core/save/GameDataFactory.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SlotPool.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/SandboxTest.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count, from its allocator's interface.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace sandlark {
 namespace {
@@ -92,6 +101,41 @@ TEST_F(EnduranceTest, SwitchingScenesLeavesNothingBehind) {
     game->Wait(16);  // The first save, without which the menu takes the player for a new one.
     const std::string first = leaveAndReturn();
     for (int round = 0; round < 3; ++round) EXPECT_EQ(leaveAndReturn(), first);
+}
+
+/// The bytes that the program has taken from the heap and not given back, as its allocator counts them.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+TEST_F(EnduranceTest, AHundredSwitchesBetweenAllScenesLeaveNothingBehind) {
+    Start("Blank");
+    core::GameData record = Resources::LoadAsset<core::ScriptableGameDataFactory>("DefaultGameData")->GameData();
+    record.SavedDateTime = "2026-01-01T00:00:00Z";
+    record.SandboxData->TutorialDone = true;
+    Preferences::SetString("GameData", Fields::Of(record).Write().ToJson());
+    const std::vector<std::string> scenes = {"MainMenu",       "Sandbox",       "ShootRagdoll",  "NinjaSandlark",
+                                             "DestroyRagdoll", "ArcherRagdoll", "RescueRagdoll", "SpearThrow",
+                                             "Halloween",      "StackAndFight", "AngryRagdoll",  "FlappyRagdoll"};
+    const auto visit = [&](const std::string& scene) {
+        SceneManager::Load(scene);
+        game->Wait(1);
+        ASSERT_EQ(SceneManager::CurrentName(), scene);
+    };
+    // The first round loads what the scenes share, which stays.
+    for (const std::string& scene : scenes) visit(scene);
+    visit("Blank");
+    const std::string before = Census();
+    const size_t heap = HeapInUse();
+
+    for (int switches = 0; switches < 100; ++switches) visit(scenes[switches % scenes.size()]);
+    visit("Blank");
+    EXPECT_EQ(Census(), before);
+    EXPECT_LT(HeapInUse(), heap + heap / 50) << "the heap grew from " << heap;
 }
 
 TEST_F(EnduranceTest, WhateverIsStoredTheGameCanBePlayed) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "arcade_modes/platformer/PlatformerEnemies.h"
 #include "arcade_modes/platformer/PlatformerExplosives.h"
@@ -11,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EventModeTest.h"
 
 namespace sandlark::arcade_modes::platformer {
@@ -292,6 +295,24 @@ TEST_F(PlatformerTest, AStoredLevelOutOfRangeOrWithoutATemplateStillPlaysOne) {
     const int drawn = static_cast<int>(Level()->Type());
     EXPECT_TRUE(drawn >= 4 && drawn <= 6) << drawn;
     EXPECT_EQ(Stored().PlatformerData->CurrentLevelNumber, 499);
+
+    // Below the first level, the mode starts at the first, and so does its strip.
+    OpenWith(Scene, [](core::GameData& record) {
+        record.PlatformerData->CurrentLevelNumber = -5;
+        record.PlatformerData->MaxLevelNumber = -3;
+    });
+    EXPECT_EQ(Level()->Type(), core::PlatformerLevelNumber::Level1);
+    EXPECT_EQ(Find<Image>("*/Strip/Markers/Level1")->CurrentSprite().Name(), "ui/event/level_current");
+
+    // At the very end of the numbers, the strip counts no further.
+    OpenWith(Scene, [](core::GameData& record) {
+        record.PlatformerData->CurrentLevelNumber = INT_MAX;
+        record.PlatformerData->MaxLevelNumber = INT_MAX;
+    });
+    ASSERT_TRUE(Level());
+    for (const Ref<Text>& number : Find("*/Strip/Markers").GetComponentsInChildren<Text>()) {
+        EXPECT_EQ(number->Content().find('-'), std::string::npos) << number->Content();
+    }
 
     // With neither that level nor the fallbacks there, the lowest level that there is stands in.
     OpenWith("RagdollPlatformerFew", [](core::GameData& record) { record.PlatformerData->CurrentLevelNumber = 7; });

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/Time.h"
@@ -13,7 +14,8 @@ class MonkeyTest : public PlayTest {};
 
 TEST_F(MonkeyTest, FindsAWindowThatCannotBeLeftThoughItsButtonsWork) {
     Start("DeadEndOverSandbox");
-    Monkey monkey(*game, 3, [](const std::string&) {});
+    Monkey monkey(
+        *game, 3, [](const std::string&) {}, FindMode("Sandbox"));
     try {
         monkey.PlayUntil(600);
         FAIL() << "it played on behind the window";
@@ -24,21 +26,23 @@ TEST_F(MonkeyTest, FindsAWindowThatCannotBeLeftThoughItsButtonsWork) {
     }
 }
 
-TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgainAndAccountsForItsTime) {
+TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgainThroughTheModesAndAccountsForItsTime) {
     options.seed = 6;
     const auto play = [&] {
         options.game.dataDirectory.clear();
-        Start("Sandbox");
+        Start("Boot");
         std::string journal;
         Monkey monkey(*game, 6, [&](const std::string& deed) { journal += deed + "\n"; });
-        monkey.PlayUntil(90);
-        return std::pair(journal, monkey.Summary());
+        monkey.PlayUntil(300);
+        return std::pair(journal, fmt::format("{}", fmt::join(monkey.Summary(), "\n")));
     };
     const auto [journal, summary] = play();
     EXPECT_EQ(play(), std::pair(journal, summary));
     EXPECT_THAT(journal, HasSubstr("spawn "));
-    EXPECT_THAT(summary, HasSubstr("time in "));
-    EXPECT_THAT(summary, HasSubstr(" sandbox "));
+    EXPECT_THAT(journal, HasSubstr("go to the menu for "));
+    EXPECT_THAT(summary, HasSubstr("Sandbox "));
+    EXPECT_THAT(summary, HasSubstr("MainMenu "));
+    EXPECT_THAT(summary, HasSubstr("at play"));
 }
 
 }  // namespace
