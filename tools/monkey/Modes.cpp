@@ -138,6 +138,62 @@ void PlayPlatformer(Monkey& monkey) {
     stick ? game.Up(1) : game.Key(walk, false);
 }
 
+// The fighter runs, jumps, strikes, shoots and takes gear by the keys and the pointer, or by the two sticks and the
+// buttons; now and then the phase turns to building, where things come out of the side-bar as in the sandbox.
+void PlayPixel(Monkey& monkey) {
+    driver::Driver& game = monkey.Game();
+    const std::vector<Ref<SceneObject>> hud = game.Find("Hud");
+    const bool building = !hud.empty() && hud.front()->IsActive();
+    const bool touch = Device::IsMobile();
+    if (monkey.Chance(0.08f)) {
+        if (touch || monkey.Chance(0.5f)) return static_cast<void>(monkey.Press("PixelHud/BottomBar/Switch"));
+        return monkey.Key("Tab");
+    }
+    if (building) {
+        const float roll = monkey.Range(0, 1);
+        if (roll < 0.5f) return monkey.Spawn();
+        if (roll < 0.75f) return monkey.DragBody();
+        return monkey.UseBody();
+    }
+    if (monkey.Chance(0.05f)) {
+        return static_cast<void>(monkey.Press(monkey.OneOf<std::string_view>(
+            {"PixelHud/LevelButtons/Level1", "PixelHud/LevelButtons/Level2", "PixelHud/LevelButtons/Level3"})));
+    }
+    const float seconds = monkey.Range(0.1f, 1.5f);
+    if (touch) {
+        const auto move = monkey.AnyOf("*/Touch/MoveStick");
+        const auto aim = monkey.AnyOf("*/Touch/AimStick");
+        if (move) {
+            game.Down(*move, 1);
+            game.Move(*move + Vec2{monkey.Range(-150.f, 150.f), monkey.Range(-100.f, 100.f)}, 1);
+        }
+        if (aim) {
+            game.Down(*aim, 2);
+            game.Move(*aim + Vec2{monkey.Range(-150.f, 150.f), monkey.Range(-150.f, 150.f)}, 2);
+        }
+        const auto button = monkey.AnyOf(
+            monkey.OneOf<std::string_view>({"*/Touch/Jump", "*/Touch/Attack", "*/Touch/Melee", "*/Touch/Run",
+                                            "*/Touch/Dodge", "*/Touch/Crouch", "*/Touch/Crawl"}));
+        if (button) game.Down(*button, 3);
+        game.Wait(seconds);
+        if (button) game.Up(3);
+        if (aim) game.Up(2);
+        if (move) game.Up(1);
+        if (monkey.Chance(0.2f)) monkey.Press(monkey.OneOf<std::string_view>({"*/Touch/Take", "*/Touch/Drop"}));
+        return;
+    }
+    game.Move(monkey.AnyPoint());
+    const std::string_view walk = monkey.OneOf<std::string_view>({"D", "A", "Right", "Left"});
+    game.Key(walk, true);
+    for (float held = 0; held < seconds; held += 0.25f) {
+        if (monkey.Chance(0.4f)) {
+            monkey.Key(monkey.OneOf<std::string_view>({"Space", "J", "F", "E", "Left Shift", "S", "C", "Q", "R", "H"}));
+        }
+        game.Wait(0.25f);
+    }
+    game.Key(walk, false);
+}
+
 // Whatever jumps about the menu is tapped.
 void PlayTapGame(Monkey& monkey) {
     for (int taps = 0; taps < 5; ++taps) monkey.Tap(monkey.AnyBody());
@@ -183,6 +239,14 @@ const std::vector<Mode>& All() {
          .scene = "RagdollPlatformer",
          .entry = {"Hud/GameModeButtons/RagdollPlatformerGameButton"},
          .play = PlayPlatformer},
+        {.name = "Pixel",
+         .scene = "PixelAction",
+         .entry = {"Hud/GameModeButtons/PixelActionGameButton"},
+         .atPlay = "PixelHud/BottomBar/Switch",
+         .play = PlayPixel,
+         .stuckAfter = Never,
+         .level = Rect{{-30, -12}, {30, 24}},
+         .restart = "PixelHud/LevelButtons/Level1"},
         {.name = "Flappy",
          .scene = "FlappyRagdoll",
          .entry = {"Hud/GameModeButtons/FlappyRagdollGameButton"},

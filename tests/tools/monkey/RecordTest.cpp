@@ -70,7 +70,8 @@ TEST_F(RecordTest, WhateverAModesPartOfTheRecordSaysItsLevelCanBePlayed) {
         {"FlappyRagdoll", {"FlappyData", false}},
     };
     for (const Mode& mode : Modes()) {
-        if (mode.scene == "Sandbox" || mode.scene == "MainMenu") continue;
+        // The pixel phase keeps what it has in the publishing service's store, not in the record.
+        if (mode.scene == "Sandbox" || mode.scene == "MainMenu" || mode.scene == "PixelAction") continue;
         ASSERT_TRUE(parts.contains(mode.scene)) << "which part of the record is " << mode.name << "'s?";
         const auto& [key, isEvent] = parts.at(mode.scene);
         for (const Case& broken : mode.scene == "FlappyRagdoll" ? flight : levels) {
