@@ -106,6 +106,28 @@ TEST_F(PixelActionTest, TheKeyboardMovesJumpsAndCrouchesThePlayer) {
     game->Key("C", false);
 }
 
+TEST_F(PixelActionTest, APlayerWhoRunsOrDashesToEitherEndStaysOnEveryGround) {
+    Open();
+    for (const std::string_view level : {"Level1", "Level2", "Level3"}) {
+        Tap(std::string("PixelHud/LevelButtons/") + std::string(level), 0.5f);
+        for (const std::string_view way : {"D", "A"}) {
+            SCOPED_TRACE(testing::Message() << level << ", " << way);
+            game->Key("Left Shift", true);
+            game->Key(way, true);
+            for (int dash = 0; dash < 8; ++dash) {
+                Press("R", 0.1f);
+                Press("Space", 0.6f);
+                game->Wait(1);
+            }
+            game->Key(way, false);
+            game->Key("Left Shift", false);
+            game->Wait(1);
+            EXPECT_LT(std::abs(PlayerAt().x), 22.f);
+            EXPECT_GT(PlayerAt().y, -3.5f);
+        }
+    }
+}
+
 TEST_F(PixelActionTest, AHeldTriggerFiresAfterTheWindUpAtTheIntervalAndStopsAtRelease) {
     Open();
     WalkTo(3.5f);
