@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
+#include "core/save/GameDataFactory.h"
+#include "engine/assets/Value.h"
 #include "engine/host/FramePacer.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "tools/bench/Floor.h"
 #include "tools/bench/Measure.h"
 #include "tools/bench/Stage.h"
+#include "tools/driver/Commands.h"
 
 // Each benchmark is one run of a scene, and its figures are the counters; see docs/performance.md.
 namespace sandlark::bench {
@@ -120,6 +126,85 @@ void Battle(State& state) {
     state.counters["awake_bodies"] = game.awake;
     state.counters["floor_contacts"] = floors.fresh->Load().contacts;
     state.counters["resident_MB"] = PeakMegabytes();
+}
+
+/// Each scene that a player plays, and where its record keeps the level that a returning player is at, if it has
+/// levels.
+struct Mode {
+    const char* scene;
+    LevelProgress* (*levels)(GameData&);
+};
+constexpr Mode Modes[] = {
+    {"Sandbox", nullptr},
+    {"MainMenu", nullptr},
+    {"ShootRagdoll", [](GameData& record) -> LevelProgress* { return &*record.ShootData->EventLevelData; }},
+    {"NinjaSandlark", [](GameData& record) -> LevelProgress* { return &*record.NinjaSandlarkData->EventLevelData; }},
+    {"DestroyRagdoll", [](GameData& record) -> LevelProgress* { return &*record.DestroyData->EventLevelData; }},
+    {"ArcherRagdoll", [](GameData& record) -> LevelProgress* { return &*record.ArcherData->EventLevelData; }},
+    {"RescueRagdoll", [](GameData& record) -> LevelProgress* { return &*record.RescueRagdollData->EventLevelData; }},
+    {"SpearThrow", [](GameData& record) -> LevelProgress* { return &*record.ThrowSpearData->EventLevelData; }},
+    {"Halloween", [](GameData& record) -> LevelProgress* { return &*record.HalloweenData->EventLevelData; }},
+    {"StackAndFight", [](GameData& record) -> LevelProgress* { return &*record.StackAndFightData->EventLevelData; }},
+    {"AngryRagdoll", [](GameData& record) -> LevelProgress* { return &*record.AngryData; }},
+    {"RagdollPlatformer", [](GameData& record) -> LevelProgress* { return &*record.PlatformerData; }},
+    {"FlappyRagdoll", nullptr},
+    {"PixelAction", nullptr},
+};
+constexpr int ModeLevel = 3;
+
+/// A mode's frames, up to the draw list, while a returning player plays its third level with its recorded winning
+/// input and watches the end; a scene without one runs by itself. The floor steps after each frame, to show how busy
+/// the machine was. `--shots` leaves the last frame as a picture.
+void PlayMode(State& state, const Mode& mode) {
+    const std::unique_ptr<Floor> floor = [] {
+        Stage pit;
+        return std::move(DropInPit(pit, Crowd).fresh);
+    }();
+    const driver::TemporaryDirectory data;
+    {
+        const driver::Driver maker({});
+        GameData record = Resources::LoadAsset<ScriptableGameDataFactory>("DefaultGameData")->GameData();
+        record.SavedDateTime = "2026-01-01";
+        record.SandboxData->TutorialDone = true;
+        if (mode.levels) mode.levels(record)->CurrentLevelNumber = ModeLevel;
+        std::ofstream(data.Path() + "/preferences.json")
+            << Value(Value::Members{{"GameData", Fields::Of(record).Write().ToJson()}}).ToJson();
+    }
+    std::vector<double> frames, floorSteps;
+    bool timing = false;
+    driver::DriverOptions options;
+    options.game.scene = mode.scene;
+    options.game.dataDirectory = data.Path();
+    options.runFrame = [&](const std::function<void()>& frame) {
+        const double time = TimeOf([&] {
+            frame();
+            SystemOf<Renderer>().BuildFrame();
+        });
+        if (!timing) return;
+        frames.push_back(time);
+        floorSteps.push_back(TimeOf([&] { floor->Step(); }));
+    };
+    driver::Driver game(options);
+    timing = true;
+    char replay[16];
+    std::snprintf(replay, sizeof replay, "/%02d.txt", ModeLevel);
+    std::ifstream script(SANDLARK_SOURCE_DIR "/tests/assets/replays/" + std::string(mode.scene) + replay);
+    for (auto _ : state) {
+        game.Wait(1);
+        for (std::string line; std::getline(script, line);) {
+            if (line.empty() || line.front() == '#') continue;
+            const Value answer = Value::Parse(driver::Answer(game, line), "answer");
+            if (!answer["ok"].AsBool()) state.SkipWithError((line + ": " + answer["error"].AsText()).c_str());
+        }
+        game.Wait(script.is_open() ? 2 : 6);
+    }
+    if (!shotDirectory.empty()) game.Shot(shotDirectory + "/" + mode.scene + ".png");
+    const double floorStep = state.counters["floor_ms"] = Quantile(floorSteps, 0.5);
+    state.counters["median_ms"] = Quantile(frames, 0.5);
+    state.counters["p99_ms"] = Quantile(frames, 0.99);
+    state.counters["median_ratio"] = Quantile(frames, 0.5) / floorStep;
+    state.counters["p99_ratio"] = Quantile(frames, 0.99) / floorStep;
+    state.counters["seconds"] = frames.size() / double(Engine::MaxFrameRate);
 }
 
 void ClearAll(State& state) {
@@ -261,6 +346,10 @@ int main(int count, char** arguments) {
     count = static_cast<int>(std::remove_if(arguments + 1, arguments + count, isShots) - arguments);
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&count, arguments);
+    for (const sandlark::bench::Mode& mode : sandlark::bench::Modes) {
+        benchmark::RegisterBenchmark((std::string("Mode/") + mode.scene).c_str(), sandlark::bench::PlayMode, mode)
+            ->Iterations(1);
+    }
     if (benchmark::ReportUnrecognizedArguments(count, arguments)) return 1;
     benchmark::RunSpecifiedBenchmarks();
 }

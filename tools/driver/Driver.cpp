@@ -47,7 +47,8 @@ TemporaryDirectory::~TemporaryDirectory() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-Driver::Driver(DriverOptions options) : _clockAtStart(options.clock), _recording(options.recording) {
+Driver::Driver(DriverOptions options)
+    : _clockAtStart(options.clock), _recording(options.recording), _runFrame(std::move(options.runFrame)) {
     if (options.game.dataDirectory.empty()) options.game.dataDirectory = _scratch.emplace().Path();
     EngineOptions setup = app::GameOptions(options.game);
     if (options.registerTypes) options.registerTypes(setup.types);
@@ -67,7 +68,8 @@ Driver::Driver(DriverOptions options) : _clockAtStart(options.clock), _recording
 Driver::~Driver() = default;
 
 void Driver::RunFrame() {
-    _engine->RunFrame(1.0 / Engine::MaxFrameRate);
+    const auto frame = [this] { _engine->RunFrame(1.0 / Engine::MaxFrameRate); };
+    _runFrame ? _runFrame(frame) : frame();
 }
 
 void Driver::Wait(float seconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/Game.h"
 
 namespace sandlark {
@@ -26,6 +28,8 @@ struct DriverOptions {
     void (*registerTypes)(TypeRegistry&) = nullptr;
     /// A WAV file to which the sound that was mixed goes at the end, as a device would have played it.
     std::string recording;
+    /// Runs each frame in place of the driver, as a benchmark does that times them; unset, a frame just runs.
+    std::function<void(const std::function<void()>& frame)> runFrame;
 };
 
 struct LogLine {
@@ -88,6 +92,7 @@ private:
     std::vector<LogLine> _log;
     int64_t _clockAtStart;
     std::string _recording;
+    std::function<void(const std::function<void()>&)> _runFrame;
     std::optional<TemporaryDirectory> _scratch;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Engine> _engine;
