@@ -121,7 +121,7 @@ void CircleCollider::Trace(Geometry& geometry) const {
 
 void PolygonCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    FIELDS(_paths, _sprite);
+    FIELDS(_paths, _sprite, _pieces);
 }
 
 void PolygonCollider::SetPaths(std::vector<Path> paths) {
@@ -133,9 +133,14 @@ void PolygonCollider::SetSprite(Sprite sprite) {
     Change(_sprite, std::move(sprite));
 }
 
+void PolygonCollider::SetMaxPieces(int pieces) {
+    Change(_pieces, pieces);
+}
+
 void PolygonCollider::Trace(Geometry& geometry) const {
-    for (const Path& path : _paths) geometry.AddPath(path);
-    if (_paths.empty() && _sprite) geometry.AddOutline(_sprite);
+    const auto pieces = size_t(std::max(_pieces, 0));
+    for (const Path& path : _paths) geometry.AddPath(path, pieces);
+    if (_paths.empty() && _sprite) geometry.AddOutline(_sprite, pieces);
 }
 
 void LineCollider::Describe(Fields& fields) {

@@ -115,12 +115,17 @@ public:
     void SetPaths(std::vector<Path> paths);
     /// Takes the sprite's outline in place of any paths.
     void SetSprite(Sprite sprite);
+    /// At most this many convex pieces for each path or outline, which then cover its concave parts a little; 0
+    /// fills each exactly, with as many as it takes. Fewer pieces make fewer contacts to solve.
+    int MaxPieces() const { return _pieces; }
+    void SetMaxPieces(int pieces);
 
 private:
     void Trace(Geometry& geometry) const override;
 
     std::vector<Path> _paths;
     Sprite _sprite;
+    int _pieces = 0;
 };
 
 /// A line of a width through points: a quad along each segment and a disc at each point. Unlike a polygon's, its

@@ -64,6 +64,37 @@ std::optional<Polygon> Unite(const Polygon& a, const Polygon& b) {
     return std::nullopt;
 }
 
+/// The convex hull, counter-clockwise, with no corner on a straight edge.
+Polygon Hull(Polygon points) {
+    std::ranges::sort(points, {}, [](Vec2 p) { return std::pair(p.x, p.y); });
+    if (points.size() < 3) return points;
+    Polygon hull(2 * points.size());
+    size_t count = 0;
+    const auto add = [&](Vec2 point, size_t floor) {
+        while (count >= floor && Turn(hull[count - 2], hull[count - 1], point) <= Flat) --count;
+        hull[count++] = point;
+    };
+    for (const Vec2 point : points) add(point, 2);
+    for (size_t index = points.size() - 1, lower = count + 1; index-- > 0;) add(points[index], lower);
+    hull.resize(count - 1);
+    return hull;
+}
+
+/// Drops the corners whose triangle with their neighbours is smallest, until `maxCorners` are left.
+void Trim(Polygon& hull, size_t maxCorners) {
+    while (hull.size() > std::max<size_t>(maxCorners, 3)) {
+        size_t least = 0;
+        float leastArea = INFINITY;
+        for (size_t index = 0; index < hull.size(); ++index) {
+            if (const float area = SignedArea(CornerAt(hull, index)); area < leastArea) {
+                least = index;
+                leastArea = area;
+            }
+        }
+        hull.erase(hull.begin() + least);
+    }
+}
+
 }  // namespace
 
 float SignedArea(const Polygon& polygon) {
@@ -86,6 +117,31 @@ std::vector<Polygon> Decompose(Polygon path, size_t maxCorners) {
             second = first;
         }
     }
+    return pieces;
+}
+
+std::vector<Polygon> Coarsen(std::vector<Polygon> pieces, size_t maxPieces, size_t maxCorners) {
+    while (pieces.size() > std::max<size_t>(maxPieces, 1)) {
+        size_t first = 0, second = 1;
+        Polygon best;
+        float leastAdded = INFINITY;
+        for (size_t a = 0; a < pieces.size(); ++a) {
+            for (size_t b = a + 1; b < pieces.size(); ++b) {
+                Polygon joined = pieces[a];
+                joined.insert(joined.end(), pieces[b].begin(), pieces[b].end());
+                joined = Hull(std::move(joined));
+                const float added = SignedArea(joined) - SignedArea(pieces[a]) - SignedArea(pieces[b]);
+                if (added >= leastAdded) continue;
+                first = a;
+                second = b;
+                best = std::move(joined);
+                leastAdded = added;
+            }
+        }
+        pieces[first] = std::move(best);
+        pieces.erase(pieces.begin() + second);
+    }
+    for (Polygon& piece : pieces) Trim(piece, maxCorners);
     return pieces;
 }
 

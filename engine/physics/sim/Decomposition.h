@@ -15,4 +15,8 @@ float SignedArea(const Polygon& polygon);
 /// some part may be missing.
 std::vector<Polygon> Decompose(Polygon path, size_t maxCorners);
 
+/// Joins convex pieces into at most `maxPieces` that cover them, each the hull of those it joins: first the two whose
+/// hull adds the least area. A hull of more than `maxCorners` loses the corners that hold the least of it.
+std::vector<Polygon> Coarsen(std::vector<Polygon> pieces, size_t maxPieces, size_t maxCorners);
+
 }  // namespace sandlark

@@ -1,7 +1,7 @@
 #include "engine/physics/sim/Geometry.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <map>
 
 #include "engine/art/Sprite.h"
 #include "engine/physics/sim/Decomposition.h"
@@ -24,7 +24,7 @@ struct OutlineCache : System {
 
     void SceneUnloaded() override { entries.clear(); }
 
-    std::unordered_map<const Picture*, Entry> entries;
+    std::map<std::pair<const Picture*, size_t>, Entry> entries;
 };
 
 bool IsInRange(Vec2 point) {
@@ -42,6 +42,11 @@ void DropFlatCorners(Polygon& corners) {
             index = 0;
         }
     }
+}
+
+std::vector<Polygon> Pieces(const std::vector<Vec2>& path, size_t maxPieces) {
+    std::vector<Polygon> pieces = Decompose(path, b2_maxPolygonVertices);
+    return maxPieces ? Coarsen(std::move(pieces), maxPieces, b2_maxPolygonVertices) : pieces;
 }
 
 }  // namespace
@@ -128,9 +133,9 @@ void Geometry::AddBox(Vec2 size, float cornerRadius) {
                {-x, cut - y}});
 }
 
-void Geometry::AddPath(const std::vector<Vec2>& path) {
+void Geometry::AddPath(const std::vector<Vec2>& path, size_t maxPieces) {
     if (!std::ranges::all_of(path, IsInRange)) return;
-    for (Polygon& piece : Decompose(path, b2_maxPolygonVertices)) AddConvex(std::move(piece));
+    for (Polygon& piece : Pieces(path, maxPieces)) AddConvex(std::move(piece));
 }
 
 void Geometry::AddLine(const std::vector<Vec2>& points, float width) {
@@ -149,9 +154,9 @@ void Geometry::AddLine(const std::vector<Vec2>& points, float width) {
     }
 }
 
-void Geometry::AddOutline(const Sprite& sprite) {
-    OutlineCache::Entry& entry = SystemOf<OutlineCache>().entries[&sprite.Source()];
-    if (!entry.sprite) entry = {sprite, Decompose(sprite.Outline(), b2_maxPolygonVertices)};
+void Geometry::AddOutline(const Sprite& sprite, size_t maxPieces) {
+    OutlineCache::Entry& entry = SystemOf<OutlineCache>().entries[{&sprite.Source(), maxPieces}];
+    if (!entry.sprite) entry = {sprite, Pieces(sprite.Outline(), maxPieces)};
     for (const Polygon& piece : entry.pieces) AddConvex(piece);
 }
 

@@ -38,10 +38,11 @@ public:
 
     void AddCircle(float radius);
     void AddBox(Vec2 size, float cornerRadius = 0);
-    void AddPath(const std::vector<Vec2>& path);
+    /// With `maxPieces`, a concave path is covered by at most that many convex pieces instead of filled exactly.
+    void AddPath(const std::vector<Vec2>& path, size_t maxPieces = 0);
     /// A quad along each segment and a disc at each point.
     void AddLine(const std::vector<Vec2>& points, float width);
-    void AddOutline(const Sprite& sprite);
+    void AddOutline(const Sprite& sprite, size_t maxPieces = 0);
 
     std::vector<Convex> Take() { return std::move(_pieces); }
 

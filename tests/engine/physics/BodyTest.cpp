@@ -217,6 +217,30 @@ TEST_F(PhysicsTest, AConcaveBodyTouchesOnceHoweverItIsRebuilt) {
     EXPECT_THAT(ground->Take(), ElementsAre("part Arch"));
 }
 
+TEST_F(PhysicsTest, AShapeInTwoPiecesLiesAsTheExactOneAndKeepsItsNotch) {
+    AddGround();
+    // A gun: a barrel over a grip, with the notch for a hand between them.
+    const char* gun = R"([[[0, 0], [0.1, 0], [0.15, 0.15], [0.8, 0.15], [0.8, 0.25], [-0.1, 0.25], [-0.1, 0.15]]])";
+    std::vector<Ref<RigidBody>> guns;
+    for (const int pieces : {0, 2, 1}) {
+        const std::string at = std::to_string(3 * pieces), count = std::to_string(pieces);
+        guns.push_back(Build(R"({"Gun": {"position": [)" + at + R"(, 0.1], "components": {"RigidBody": {},
+            "PolygonCollider": {"paths": )" +
+                             gun + R"(, "pieces": )" + count + "}}}}")
+                           ->GetComponent<RigidBody>());
+    }
+    Step(150);
+    EXPECT_NEAR(guns[1]->Rotation(), guns[0]->Rotation(), 1);
+    EXPECT_NEAR(guns[2]->Rotation(), guns[0]->Rotation(), 1);
+    EXPECT_GT(std::abs(guns[0]->Rotation()), 5) << "it rests on its grip and the barrel's end";
+    const auto notch = [](const Ref<RigidBody>& body) {
+        return Physics::OverlapPoint(body->Object().WorldPose().ToWorld({0.3f, 0.1f}));
+    };
+    EXPECT_THAT(notch(guns[0]), IsEmpty());
+    EXPECT_THAT(notch(guns[1]), IsEmpty());
+    EXPECT_THAT(notch(guns[2]), testing::SizeIs(1)) << "one piece fills it";
+}
+
 TEST_F(PhysicsTest, ALineThatCrossesItselfLandsWholeOnItsEdge) {
     AddGround();
     // A figure of eight, drawn from its crossing, with corners as sharp as a hand makes them.
