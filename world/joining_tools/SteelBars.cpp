@@ -63,9 +63,12 @@ void BarPresenter::Join(const ToolSpan& span) {
 // So is a rod that they have flung away all the same. It is fitted before each step too: a step on joints torn open
 // by a flip would drag the body across the canyon, even into the ground.
 void BarPresenter::FollowHeldBodies() {
+    if (Object().IsDoomed()) return;
+    // Torn far apart, an end breaks however tough the bar is, and the bar goes.
+    if (_firstJoint.IsDead() || _secondJoint.IsDead()) return DestroyTool();
     const Ref<RigidBody> first = _firstJoint->ConnectedBody();
     const Ref<RigidBody> second = _secondJoint->ConnectedBody();
-    if (!first || !second || Object().IsDoomed()) return;
+    if (!first || !second) return;
     const bool isAdrift = Distance(_firstPointTransform->Position(), HeldPoint(*_firstJoint)) > MaxGap;
     if (!isAdrift && HeldScale(*_firstJoint) == _firstScale && HeldScale(*_secondJoint) == _secondScale) return;
     Fasten({first, _isAnchored ? nullptr : second, HeldPoint(*_firstJoint), HeldPoint(*_secondJoint)});

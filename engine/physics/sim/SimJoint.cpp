@@ -25,6 +25,20 @@ bool SimJoint::IsOverloaded() const {
     return _owner._breakForce != Joint::Unbreakable && ReactionForce().Length() > _owner._breakForce;
 }
 
+bool SimJoint::IsTornApart() const {
+    // Further than a loaded soft weld or a whipped chain opens up.
+    constexpr float MaxStretch = 2;
+    if (!_joint || _joint->GetType() == e_mouseJoint) return false;
+    float reach = 0;
+    if (_joint->GetType() == e_distanceJoint) {
+        const auto& rod = static_cast<const b2DistanceJoint&>(*_joint);
+        // A spring gives as far as it is pulled.
+        if (rod.GetMinLength() < rod.GetMaxLength() && rod.GetStiffness() > 0) return false;
+        reach = rod.GetMaxLength();
+    }
+    return b2Distance(_joint->GetAnchorA(), _joint->GetAnchorB()) > reach + MaxStretch;
+}
+
 void SimJoint::Enable() {
     _simulation = &SystemOf<Simulation>();
     _simulation->AddJoint(*this);

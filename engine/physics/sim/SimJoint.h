@@ -47,6 +47,9 @@ public:
     bool IsBuilt() const { return _joint != nullptr; }
     Vec2 ReactionForce() const;
     bool IsOverloaded() const;
+    /// Whether its anchors are further past its reach than any load opens a joint, as when a teleport carries one
+    /// body off: the solver cannot meet such a joint along with the others, and can blow the lot up into NaN.
+    bool IsTornApart() const;
 
     void Enable();
     void Disable();

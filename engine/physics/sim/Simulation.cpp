@@ -44,6 +44,14 @@ void Simulation::Sync() {
 void Simulation::Step(float seconds) {
     if (std::exchange(_stepping, true)) return Log::Warning("Physics: skipped a step within a step");
     Sync();
+    // Broken before the solver sees them, and after the step with those that it overloaded.
+    for (SimJoint* joint : _joints) {
+        if (joint->IsTornApart()) _overloaded.push_back(joint);
+    }
+    if (!_overloaded.empty()) {
+        BreakOverloaded();
+        Sync();
+    }
     if (!std::exchange(_ordered, true)) SortParentsFirst();
 
     for (SimBody* body : _bodies) body->BeforeStep(seconds);
@@ -61,9 +69,13 @@ void Simulation::Step(float seconds) {
     touches.FindOverlaps(*this, _triggers);
 
     touches.Deliver();
+    BreakOverloaded();
+    _stepping = false;
+}
+
+void Simulation::BreakOverloaded() {
     for (SimJoint* joint : _overloaded) joint->Break();
     _overloaded.clear();
-    _stepping = false;
 }
 
 void Simulation::SortParentsFirst() {

@@ -92,6 +92,7 @@ public:
 private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void Reset();
+    void BreakOverloaded();
     void SortParentsFirst();
     bool AreSparse(LayerMask layers) const;
 

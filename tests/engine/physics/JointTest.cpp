@@ -144,5 +144,35 @@ TEST_F(JointTest, ARopeHangsSlackThenTautAndLetsGoOfWhatIsDestroyed) {
     EXPECT_LT(load->Position().y, -6);
 }
 
+TEST_F(JointTest, AJointTornFarPastItsReachBreaksHoweverStrong) {
+    const Ref<RigidBody> beam = AddBody("Beam", {});
+    beam->SetType(BodyType::Static);
+    const Ref<RigidBody> hanging = AddBody("Hanging", {0, -1}, {0.2f, 0.2f});
+    const Ref<DistanceJoint> rope = hanging->Object().AddComponent<DistanceJoint>();
+    rope->SetConnectedBody(beam);
+    rope->SetMaxDistanceOnly(true);
+    const Ref<RigidBody> pinned = AddBody("Pinned", {4, -1}, {0.2f, 0.2f});
+    const Ref<HingeJoint> pin = pinned->Object().AddComponent<HingeJoint>();
+    pin->SetConnectedBody(beam);
+    const Ref<Ear> ears[] = {Listen(hanging), Listen(pinned)};
+    RunFor(0.5f);
+
+    // Carried a little off, they pull their bodies after them; far off, they let go before the solver sees them.
+    rope->SetConnectedAnchor({1.5f, 0});
+    pin->SetConnectedAnchor({4, -2.5f});
+    RunFor(1);
+    for (const Ref<Ear>& ear : ears) EXPECT_TRUE(ear->Take().empty());
+    EXPECT_LT(Distance(hanging->Position(), {1.5f, 0}), 1.01f);
+    EXPECT_TRUE(Near(pinned->Position(), {4, -2.5f}, 0.01f));
+
+    rope->SetConnectedAnchor({0, 4});
+    pin->SetConnectedAnchor({4, 2});
+    Step();
+    EXPECT_THAT(ears[0]->Take(), testing::ElementsAre("break Hanging"));
+    EXPECT_THAT(ears[1]->Take(), testing::ElementsAre("break Pinned"));
+    RunFrames();
+    EXPECT_FALSE(rope || pin);
+}
+
 }  // namespace
 }  // namespace sandlark

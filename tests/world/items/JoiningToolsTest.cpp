@@ -197,6 +197,43 @@ TEST_F(JoiningTools, ARagdollIsHoistedOnAToolWhichGoesWhenTheRagdollIsDeleted) {
     }
 }
 
+// Dragged along its grid, a block carries the end of a tough bar far from the thing at its other end, which ropes
+// hold to the empty space. Pulled about, that thing must not be flung from one side of its ropes to the other (until
+// the solver turns the lot into NaN): the bar's joints, torn far past their reach, break and the bar goes.
+TEST_F(JoiningTools, ABarTornFarApartBreaksRatherThanFightTheRopes) {
+    const Ref<Entity> block = PlaceFrozen(ItemsType::Block27, {-1, 0});
+    const Ref<Entity> syringe = PlaceFrozen(ItemsType::HealSyringe, {1.5f, 0});
+    const Ref<Entity> bar = Draw(ToolsType::ToughSteelBar, {-0.9f, 0}, {1.5f, 0});
+    const Vec2 anchors[] = {{1, 2.5f}, {3, 2}};
+    Draw(ToolsType::Rope, {1.5f, 0}, anchors[0]);
+    Draw(ToolsType::Rope, {1.55f, 0}, anchors[1]);
+    Act(syringe, Actions::Freeze);
+    RunFor(0.5f);
+
+    Press(block->Object().Position());
+    MoveTo({8, 9}, 0.1f);
+    Release();
+    RunFor(0.5f);
+    Press(syringe->Object().Position());
+    for (const Vec2 to : {Vec2{-1, 4}, Vec2{4, 5}, Vec2{0, 6}}) MoveTo(to, 0.1f);
+    Vec2 last = syringe->Object().Position();
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        for (const Ref<RigidBody>& body : SceneManager::Root().GetComponentsInChildren<RigidBody>()) {
+            ASSERT_TRUE(body->Position().IsFinite()) << body->Object().Path() << " at frame " << frame;
+        }
+        if (frame > 30) {
+            ASSERT_LT(Distance(syringe->Object().Position(), last), 0.2f) << "at frame " << frame;
+        }
+        last = syringe->Object().Position();
+    }
+    Release();
+    RunFor(2);
+    EXPECT_FALSE(bar);
+    EXPECT_TRUE(Near(block->Object().Position(), {8, 9}, 0.5f));
+    for (const Vec2 anchor : anchors) EXPECT_LT(Distance(syringe->Object().Position(), anchor), 2.7f);
+}
+
 TEST_F(JoiningTools, WheelsBarsAndAnEngineMakeACartThatDrives) {
     const Ref<Entity> engine = PlaceFrozen(ItemsType::Engine, {-10, -2.4f});
     const Ref<Entity> rear = PlaceFrozen(ItemsType::Tire, {-11, -3.1f});
