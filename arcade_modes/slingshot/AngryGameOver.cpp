@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "event_modes/level_flow/EventButtonsHandler.h"
 #include "event_modes/level_flow/EventProgressBarView.h"
 #include "sandbox_screen/ads/Ads.h"
 
@@ -53,21 +54,13 @@ void AngryButtonsHandler::Dispose() {
 }
 
 void AngryButtonsHandler::ShowContinue() {
-    _continue->Object().SetActive(true);
-    _restartRewarded->Object().SetActive(false);
-    _continueRewarded->Object().SetActive(false);
+    event_modes::OfferContinue(*_continue, *_restartRewarded, *_continueRewarded);
 }
 
 void AngryButtonsHandler::ShowRewarded(Action onRewardShow) {
     _rewardShown = std::move(onRewardShow);
     _rewardStarted = false;
-    _continue->Object().SetActive(false);
-    if (_restartRewarded->Object().IsActiveSelf()) {
-        _restartRewarded->Object().SetActive(false);
-        _continueRewarded->Object().SetActive(true);
-    } else {
-        _restartRewarded->Object().SetActive(true);
-    }
+    event_modes::OfferRewarded(*_continue, *_restartRewarded, *_continueRewarded);
 }
 
 void AngryButtonsHandler::Home() {

@@ -45,22 +45,30 @@ void EventButtonsHandler::Dispose() {
     ForEachButton([this](Button& button) { button.Clicked.Remove(this); });
 }
 
+void OfferContinue(Button& next, Button& restartRewarded, Button& continueRewarded) {
+    next.Object().SetActive(true);
+    restartRewarded.Object().SetActive(false);
+    continueRewarded.Object().SetActive(false);
+}
+
+void OfferRewarded(Button& next, Button& restartRewarded, Button& continueRewarded) {
+    next.Object().SetActive(false);
+    if (restartRewarded.Object().IsActiveSelf()) {
+        restartRewarded.Object().SetActive(false);
+        continueRewarded.Object().SetActive(true);
+    } else {
+        restartRewarded.Object().SetActive(true);
+    }
+}
+
 void EventButtonsHandler::ShowContinue() {
-    _continue->Object().SetActive(true);
-    _restartRewarded->Object().SetActive(false);
-    _continueRewarded->Object().SetActive(false);
+    OfferContinue(*_continue, *_restartRewarded, *_continueRewarded);
 }
 
 void EventButtonsHandler::ShowRewarded(Action onRewardShow) {
     _rewardShown = std::move(onRewardShow);
     _rewardStarted = false;
-    _continue->Object().SetActive(false);
-    if (_restartRewarded->Object().IsActiveSelf()) {
-        _restartRewarded->Object().SetActive(false);
-        _continueRewarded->Object().SetActive(true);
-    } else {
-        _restartRewarded->Object().SetActive(true);
-    }
+    OfferRewarded(*_continue, *_restartRewarded, *_continueRewarded);
 }
 
 void EventButtonsHandler::Leave(const std::function<void(Action)>& action) {

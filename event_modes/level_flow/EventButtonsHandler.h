@@ -19,6 +19,11 @@ class ILevelCompleteActions;
 
 /// The seven buttons of an event HUD: home, restart, continue, the rewarded revive and skip on the end panel, and home
 /// and restart on the bottom bar.
+/// The end panel's offer after a win: the next level.
+void OfferContinue(Button& next, Button& restartRewarded, Button& continueRewarded);
+/// The end panel's offer after a failure: the rewarded revive the first time in a scene, the rewarded skip after it.
+void OfferRewarded(Button& next, Button& restartRewarded, Button& continueRewarded);
+
 class EventButtonsHandler final : public Tracked {
 public:
     void Describe(Fields& fields);
