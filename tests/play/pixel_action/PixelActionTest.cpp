@@ -220,12 +220,16 @@ TEST_F(PixelActionTest, ThePlayerComesBackAtTheSpawnPoint2sAfterItsDeathAndALeve
     game->Wait(0.3f);
     EXPECT_FALSE(Find<CharacterEquper>("Player")->Weapon()) << "death drops the gear";
     EXPECT_TRUE(Find("Sword").IsActive());
+    const Ref<PixelCharacterController> controller = Find<PixelCharacterController>("Player");
+    EXPECT_EQ(controller->Pose(), "Dead") << "it lies where it fell";
     game->Wait(1.2f);
     EXPECT_TRUE(state->IsDead());
     game->Wait(0.7f);
     EXPECT_FALSE(state->IsDead());
     EXPECT_EQ(state->CurrentHealth(), state->Health());
     EXPECT_NEAR(PlayerAt().x, Find("SpawnPoints/Field").Position().x, 0.2f);
+    game->Wait(0.2f);
+    EXPECT_EQ(controller->Pose(), "Idle") << "and stands up again";
 
     // Killed again, a level switch before the come-back revives it at once, and the wait that was pending does
     // not move it a second time.
