@@ -16,11 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "sandbox_screen/windows/Achievement.h"
-#include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
-#include "sandbox_screen/windows/LeaderboardHandler.h"
 #include "sandbox_screen/windows/NotationsWindow.h"
-#include "sandbox_screen/windows/SettingWindow.h"
 
 namespace sandlark::arcade_modes::platformer {
 
@@ -214,9 +210,8 @@ Routine CommercialBreak::Wait() {
 
 void HUDPlatformerPresenter::Describe(Fields& fields) {
     FIELDS(_main, _input, _platformerAttackInputButton, _platformerJumpInputButton, _miniGameNotationsWindow,
-           _gameOverHandler, _platformerButtonsHandler, _collectedCoinsViewBehaviour, _leaderboardHandler,
-           _miniGameSettingWindow, _languageHandler, _interfaceWindowSwitcher, _unlockConditionsSystem, _achievement,
-           _miniGameRouletteTimer, _eventProgressBarView);
+           _gameOverHandler, _platformerButtonsHandler, _collectedCoinsViewBehaviour, _eventProgressBarView);
+    _windows.Describe(fields);
 }
 
 void HUDPlatformerPresenter::Construct(Ref<Camera> camera, Ref<core::SceneLoader> sceneLoader,
@@ -229,43 +224,32 @@ void HUDPlatformerPresenter::Construct(Ref<Camera> camera, Ref<core::SceneLoader
     _data = &core::RequireRecord(record.PlatformerData, "PlatformerData");
 
     _main->SetWorldCamera(camera);
-    _miniGameSettingWindow->Construct(_soundMaster, &*record.SoundData, saveLoadService);
     _platformerAttackInputButton->Construct(&_input);
     _platformerJumpInputButton->Construct(&_input);
-    _achievement->Construct(sceneLoader);
-    _unlockConditionsSystem.Construct(scriptableUnlockConditions, &*record.SandboxData, _achievement, saveLoadService);
+    _windows.Construct(this, sceneLoader, _soundMaster, record, scriptableUnlockConditions, saveLoadService);
     _miniGameNotationsWindow->Construct(this);
 
     _gameOverHandler.Construct(&_platformerButtonsHandler, &_input, _collectedCoinsViewBehaviour, this,
-                               &_unlockConditionsSystem, _data);
+                               &_windows.UnlockConditions(), _data);
     _platformerButtonsHandler.Construct(_miniGameAdsHandler, sceneLoader, _data, &_gameOverHandler, saveLoadService);
-
-    _leaderboardHandler->Construct(this, {});
-    _languageHandler.Construct();
-    _interfaceWindowSwitcher->Construct();
     _miniGameAdsHandler->AddDisablingSystem(&_input);
-    _miniGameRouletteTimer.Construct(this);
 
-    _unlockConditionsSystem.TryUnlock(static_cast<float>(_data->CurrentLevelNumber), NeedSave);
     _currentLevelIndex = _data->CurrentLevelNumber;
     _currentMaxIndex = _data->MaxLevelNumber;
+    _windows.UnlockConditions().TryUnlock(static_cast<float>(_currentLevelIndex), NeedSave);
     _eventProgressBarView->Construct(this, _currentLevelIndex, _currentMaxIndex, 0);
-    if (!_unlockConditionsSystem.AchievementCompleted()) _miniGameAdsHandler->ShowInterstial();
+    if (!_windows.UnlockConditions().AchievementCompleted()) _miniGameAdsHandler->ShowInterstial();
 }
 
 void HUDPlatformerPresenter::Dispose() {
     _platformerButtonsHandler.Dispose();
-    _leaderboardHandler->Dispose();
-    _languageHandler.Dispose();
-    _miniGameSettingWindow->Dispose();
-    _interfaceWindowSwitcher->Dispose();
+    _windows.Dispose();
     _miniGameNotationsWindow->Dispose();
-    _achievement->Dispose();
 }
 
 void HUDPlatformerPresenter::ShowLooseWindow(Action onRewardShow) {
     if (_gameOver) return;
-    if (_achievement->IsShowed()) _achievement->HideImmieditely();
+    _windows.HideAchievement();
     _gameOver = true;
     _gameOverHandler.OnPlayerDead(std::move(onRewardShow));
     core::AnalyticEvents::OnFail(ModeName, std::to_string(_data->CurrentLevelNumber), "player_dead");

@@ -3,9 +3,7 @@
 #include "arcade_modes/platformer/PlatformerInput.h"
 #include "core/save/ModeData.h"
 #include "event_modes/level_flow/EventProgressBarView.h"
-#include "menu_rewards/roulette/RouletteTimers.h"
-#include "sandbox_screen/hud/LanguageHandler.h"
-#include "sandbox_screen/unlocks/UnlockConditionsSystem.h"
+#include "event_modes/level_flow/ModeScreenWindows.h"
 
 namespace sandlark {
 class Button;
@@ -24,11 +22,7 @@ class ScriptableUnlockConditions;
 }  // namespace sandlark::core
 
 namespace sandlark::sandbox_screen {
-class Achievement;
 class IMiniGameNotationsWindow;
-class InterfaceWindowSwitcher;
-class LeaderboardHandler;
-class MiniGameSettingWindow;
 class NotationsWindow;
 }  // namespace sandlark::sandbox_screen
 
@@ -202,13 +196,7 @@ private:
     PlatformerGameOverHandler _gameOverHandler;
     PlatformerButtonsHandler _platformerButtonsHandler;
     Ref<platformer::CollectedCoinsView> _collectedCoinsViewBehaviour;
-    Ref<sandbox_screen::LeaderboardHandler> _leaderboardHandler;
-    Ref<sandbox_screen::MiniGameSettingWindow> _miniGameSettingWindow;
-    sandbox_screen::LanguageHandler _languageHandler;
-    Ref<sandbox_screen::InterfaceWindowSwitcher> _interfaceWindowSwitcher;
-    sandbox_screen::UnlockConditionsSystem _unlockConditionsSystem;
-    Ref<sandbox_screen::Achievement> _achievement;
-    menu_rewards::MiniGameRouletteTimer _miniGameRouletteTimer;
+    event_modes::ModeScreenWindows _windows;
     Ref<event_modes::EventProgressBarView> _eventProgressBarView;
 
     bool _gameOver = false;
