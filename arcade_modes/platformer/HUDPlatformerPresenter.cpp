@@ -37,11 +37,6 @@ void CollectedCoinsView::Display() {
     _value->SetText(fmt::format("{}/{}", _coinValue, _maxCoins));
 }
 
-void PlatformerButtonsHandler::Describe(Fields& fields) {
-    FIELDS(_loadingWindow, _home, _restart, _continue, _restartRewarded, _continueRewarded, _homeDownBar,
-           _restartDownBar);
-}
-
 void PlatformerButtonsHandler::Construct(Ref<IAdsHandler> miniGameAdsHandler, Ref<core::SceneLoader> sceneLoader,
                                          core::PlatformerData* data, Ref<PlatformerGameOverHandler> gameOverHandler,
                                          Ref<core::ISaveLoadService> saveLoadService) {
@@ -50,27 +45,8 @@ void PlatformerButtonsHandler::Construct(Ref<IAdsHandler> miniGameAdsHandler, Re
     _sceneLoader = Require(sceneLoader, "sceneLoader");
     _gameOverHandler = Require(gameOverHandler, "gameOverHandler");
     _saveLoadService = Require(saveLoadService, "saveLoadService");
-    for (const Ref<Button>& home : {_home, _homeDownBar}) home->Clicked.Add(this, &PlatformerButtonsHandler::Home);
-    // After a win the record names the next level already, so continue plays it and restart replays a lost one.
-    for (const Ref<Button>& reload : {_restart, _restartDownBar, _continue}) {
-        reload->Clicked.Add(this, &PlatformerButtonsHandler::Reload);
-    }
-    _restartRewarded->Clicked.Add(this, &PlatformerButtonsHandler::OnRestartRewarded);
-    _continueRewarded->Clicked.Add(this, &PlatformerButtonsHandler::OnContinueRewarded);
-    ExtentionsCanvases::DisableGroup(_loadingWindow);
-}
-
-void PlatformerButtonsHandler::Dispose() {
-    for (const Ref<Button>& button :
-         {_home, _restart, _continue, _restartRewarded, _continueRewarded, _homeDownBar, _restartDownBar}) {
-        if (button) button->Clicked.Remove(this);
-    }
-}
-
-void PlatformerButtonsHandler::ShowContinue() {
-    _continue->Object().SetActive(true);
-    _restartRewarded->Object().SetActive(false);
-    _continueRewarded->Object().SetActive(false);
+    Bind([this] { Load(core::Scenes::MainMenu); }, [this] { Load(core::Scenes::RagdollPlatformer); },
+         [this] { OnRestartRewarded(); }, [this] { OnContinueRewarded(); });
 }
 
 void PlatformerButtonsHandler::ShowRewarded(Action onRewardShow) {
@@ -82,44 +58,33 @@ void PlatformerButtonsHandler::ShowRewarded(Action onRewardShow) {
     _restartRewarded->Object().SetActive(!_revived);
 }
 
-void PlatformerButtonsHandler::Home() {
-    _sceneLoader->Load(core::Scenes::MainMenu, [this] { ShowLoading(); });
-}
-
-void PlatformerButtonsHandler::Reload() {
-    _sceneLoader->Load(core::Scenes::RagdollPlatformer, [this] { ShowLoading(); });
+void PlatformerButtonsHandler::Load(core::Scenes scene) {
+    _sceneLoader->Load(scene, [this] { ShowLoading(); });
 }
 
 void PlatformerButtonsHandler::ShowLoading() {
     _gameOverHandler->CloseAllWindows();
-    ExtentionsCanvases::EnableGroup(_loadingWindow);
+    FadeLoadingIn();
 }
 
 void PlatformerButtonsHandler::OnRestartRewarded() {
-    if (_rewardStarted || _revived) return;
-    _rewardStarted = true;
-    _miniGameAdsHandler->ShowRewarded(
-        [this] {
-            _revived = true;
-            _restartRewarded->Object().SetActive(false);
-            if (_rewardShown) std::exchange(_rewardShown, {})();
-            _gameOverHandler->OnRestartRewarded();
-        },
-        [this] { _rewardStarted = false; });
+    if (_revived) return;
+    RequestReward(*_miniGameAdsHandler, [this] {
+        _revived = true;
+        _restartRewarded->Object().SetActive(false);
+        if (_rewardShown) std::exchange(_rewardShown, {})();
+        _gameOverHandler->OnRestartRewarded();
+    });
 }
 
 void PlatformerButtonsHandler::OnContinueRewarded() {
-    if (_rewardStarted) return;
-    _rewardStarted = true;
-    _miniGameAdsHandler->ShowRewarded(
-        [this] {
-            core::AnalyticEvents::OnRewardTaked(ModeName, "level_skipped");
-            _data->OnLevelDone();
-            _data->RandomizedLevelNumber = 0;
-            _saveLoadService->Save();
-            Reload();
-        },
-        [this] { _rewardStarted = false; });
+    RequestReward(*_miniGameAdsHandler, [this] {
+        core::AnalyticEvents::OnRewardTaked(ModeName, "level_skipped");
+        _data->OnLevelDone();
+        _data->RandomizedLevelNumber = 0;
+        _saveLoadService->Save();
+        Load(core::Scenes::RagdollPlatformer);
+    });
 }
 
 void PlatformerGameOverHandler::Describe(Fields& fields) {

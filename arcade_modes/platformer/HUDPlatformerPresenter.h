@@ -2,6 +2,7 @@
 
 #include "arcade_modes/platformer/PlatformerInput.h"
 #include "core/save/ModeData.h"
+#include "event_modes/level_flow/EndPanelButtons.h"
 #include "event_modes/level_flow/EventProgressBarView.h"
 #include "event_modes/level_flow/ModeScreenWindows.h"
 
@@ -69,33 +70,20 @@ class PlatformerGameOverHandler;
 
 /// Home, restart and continue, and the rewarded revive and skip of the lost panel. The revive is there until it has
 /// been granted once; the skip counts the level as done.
-class PlatformerButtonsHandler final : public Tracked {
+class PlatformerButtonsHandler final : public event_modes::EndPanelButtons {
 public:
-    void Describe(Fields& fields);
-
     void Construct(Ref<sandbox_screen::IAdsHandler> miniGameAdsHandler, Ref<core::SceneLoader> sceneLoader,
                    core::PlatformerData* data, Ref<PlatformerGameOverHandler> gameOverHandler,
                    Ref<core::ISaveLoadService> saveLoadService);
-    void Dispose();
 
-    void ShowContinue();
+    void ShowContinue() { OfferNext(); }
     void ShowRewarded(Action onRewardShow);
 
 private:
-    void Home();
-    void Reload();
+    void Load(core::Scenes scene);
     void OnRestartRewarded();
     void OnContinueRewarded();
     void ShowLoading();
-
-    Ref<CanvasGroup> _loadingWindow;
-    Ref<Button> _home;
-    Ref<Button> _restart;
-    Ref<Button> _continue;
-    Ref<Button> _restartRewarded;
-    Ref<Button> _continueRewarded;
-    Ref<Button> _homeDownBar;
-    Ref<Button> _restartDownBar;
 
     Action _rewardShown;
     core::PlatformerData* _data = nullptr;
@@ -103,7 +91,6 @@ private:
     Ref<PlatformerGameOverHandler> _gameOverHandler;
     Ref<sandbox_screen::IAdsHandler> _miniGameAdsHandler;
     Ref<core::ISaveLoadService> _saveLoadService;
-    bool _rewardStarted = false;
     bool _revived = false;
 };
 
