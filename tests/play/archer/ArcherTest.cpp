@@ -240,7 +240,8 @@ TEST_F(ArcherTest, UsedUpThrowsFailAfterTheWaitTheReviveHandsThemBackAndASecondF
     ThrowAt({-2, -3.6f});
     AwaitThrow();
     ASSERT_EQ(ThrowsLeft(), 0);
-    EXPECT_FALSE(Find<SpriteRenderer>("*/Thrower/Shoulder/Elbow/Knife")->Enabled()) << "a knife in the hand, none to throw";
+    EXPECT_FALSE(Find<SpriteRenderer>("*/Thrower/Shoulder/Elbow/Knife")->Enabled())
+        << "a knife in the hand, none to throw";
     // The wait is of real time: a stopped game fails all the same.
     Time::SetScale(0);
     game->Wait(1.8f);

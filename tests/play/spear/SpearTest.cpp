@@ -355,6 +355,7 @@ TEST_F(SpearTest, APlatformCarriesItsEnemyFromStopToStopAndOneWithASingleStopSta
     // 2 + 2 + 2.8 units at 1.8 a second take 3.8 seconds a round.
     EXPECT_THAT(round, testing::StartsWith("ABCAB"));
     EXPECT_EQ(once, "ABC");
+    EXPECT_TRUE(Near(model("Once"), stop("Once", "C"), 0.001f)) << "it rests short of its last stop";
     EXPECT_TRUE(Near(model("Stuck"), stuck));
 }
 
@@ -551,6 +552,13 @@ TEST_F(SpearTest, EveryLevelKeepsToWhatMakesItPlayable) {
                     const LayerMask clubMeets = Layers::CollisionMask(club.Layer());
                     EXPECT_FALSE(clubMeets.Contains(model.Find("Hip")->Layer())) << who << ": the club hurts enemies";
                     EXPECT_TRUE(clubMeets.Contains(player.Object().Find("Model/Hip")->Layer())) << who;
+                    // Its reach is measured from the club to the player's feet.
+                    float nearest = INFINITY;
+                    for (const Vec2 place : places) {
+                        const Vec2 clubAt = place + club.Position() - model.Position();
+                        nearest = std::min(nearest, Distance(clubAt, player.Object().Position()));
+                    }
+                    EXPECT_LE(nearest, FieldOf<float>(*brute, "attackRange")) << who << " never comes within reach";
                 }
             }
 
