@@ -121,6 +121,23 @@ TEST_F(SpearTest, TheFirstLevelsHintSlidesBackFromThePlayerAlsoAfterAnEarlyPress
     EXPECT_FALSE(Shows("*/DragHint/Finger/Picture"));
 }
 
+TEST_F(SpearTest, TheHintsFingerKeepsClearOfTheButtonsOnEveryShapeOfScreen) {
+    for (const Vec2 window : {Vec2{1440, 1080}, Vec2{1920, 1080}, Vec2{2520, 1080}}) {
+        options.game.size = window;
+        OpenLevel("SpearThrow", 1);
+        ASSERT_TRUE(RunUntil([&] { return Ui::Alpha(Find("*/DragHint")) > 0; }, 2));
+        // One slide of the finger, and the start of the next.
+        for (int frame = 0; frame < 75; ++frame) {
+            const Rect finger = Ui::ScreenRect(Find("*/DragHint/Finger/Picture"));
+            for (const char* button : {"*/BottomBar/Home", "*/BottomBar/Restart"}) {
+                ASSERT_FALSE(finger.Overlaps(Ui::ScreenRect(Find(button))))
+                    << window.x << "x" << window.y << ": the finger slides under " << button;
+            }
+            game->RunFrame();
+        }
+    }
+}
+
 TEST_F(SpearTest, ALaterLevelHasNoHint) {
     OpenLevel("SpearThrow", 2);
     game->Wait(1);
