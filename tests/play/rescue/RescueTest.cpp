@@ -206,6 +206,7 @@ TEST_F(RescueTest, ReleasingMakesTheLineOneFallingBodyWhereverItCrossesItselfAnd
 
     game->Wait(0.5f);
     EXPECT_LT(shelter.Position().y, top - 0.5f) << "the shelter did not fall";
+    EXPECT_FALSE(Find("*/Start").IsActive()) << "the start still calls for a line";
     EXPECT_THAT(Shelters(), SizeIs(1));
     Draw({{-3, -2.7f}, {-3, 0}});
     EXPECT_THAT(Shelters(), SizeIs(1)) << "a second line was drawn";
