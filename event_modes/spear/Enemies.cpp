@@ -19,11 +19,18 @@ void EnemyRoot::Construct(Ref<SceneObject> target, Action onDeathCallback) {
     Target = Require(target, "target");
     _onDeathCallback = Require(std::move(onDeathCallback), "onDeathCallback");
     Health.Construct({}, [this] { OnEnemyDeath(); });
-    _attack = StartCoroutine(AttackEveryDelay());
+    _attack = StartCoroutine(AttackEveryDelay(0));
     if (_platform) _platform->Activate();
 }
 
-Routine EnemyRoot::AttackEveryDelay() {
+void EnemyRoot::HoldAttacks(float seconds) {
+    if (!_attack.IsRunning()) return;
+    _attack.Stop();
+    _attack = StartCoroutine(AttackEveryDelay(seconds));
+}
+
+Routine EnemyRoot::AttackEveryDelay(float pause) {
+    if (pause > 0) co_await Seconds(pause);
     while (Enabled()) {
         co_await Seconds(_attackDelay);
         Attack();
@@ -60,6 +67,12 @@ void ThrowSpearEnemyRoot::Construct(Ref<SceneObject> target, Action onDeathCallb
 
 void ThrowSpearEnemyRoot::ReRollMissCount() {
     _currentMissCount = static_cast<int>(Random::Range(_randomCountRange.x, _randomCountRange.y));
+}
+
+void ThrowSpearEnemyRoot::HoldAttacks(float seconds) {
+    if (IsAttacking()) _throwAnimation.Cancel();
+    EnemyRoot::HoldAttacks(seconds);
+    _throwSpearWeapon.ClearArmed();
 }
 
 void ThrowSpearEnemyRoot::Attack() {
@@ -121,6 +134,10 @@ void MeleeWeapon::Reload() {
     if (!_isHidden) _collider2D->SetEnabled(true);
 }
 
+void MeleeWeapon::Lower() {
+    if (_collider2D) _collider2D->SetEnabled(false);
+}
+
 void MeleeWeapon::HideSpear() {
     _isHidden = true;
     _spearSprite->SetEnabled(false);
@@ -153,8 +170,15 @@ void MeleeEnemyRoot::Construct(Ref<SceneObject> target, Action onDeathCallback) 
     _meleeWeapon->Construct();
 }
 
+void MeleeEnemyRoot::HoldAttacks(float seconds) {
+    if (IsAttacking()) _meleeWeapon->Lower();
+    EnemyRoot::HoldAttacks(seconds);
+}
+
 void MeleeEnemyRoot::Attack() {
     if (Distance(_meleeWeapon->Object().Position(), Target->Position()) > _attackRange) return;
+    // Also the first swing after a revive, which lowered the weapon in the swing then under way.
+    _meleeWeapon->Reload();
     _meleeAnimation.StartAnimation([weapon = _meleeWeapon] { weapon->Reload(); });
 }
 

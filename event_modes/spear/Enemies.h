@@ -21,17 +21,21 @@ public:
     /// Seconds after the enemy before it.
     float AppearTime() const { return _appearTime; }
     void SetAppearTime(float seconds) { _appearTime = seconds; }
+    /// An enemy out and alive starts its attacks over after that pause: its next comes a pause and a delay on.
+    virtual void HoldAttacks(float seconds);
 
     EventHealth Health;
 
 protected:
     virtual void Attack() = 0;
     virtual void OnEnemyDeath();
+    /// Out and alive.
+    bool IsAttacking() const { return _attack.IsRunning(); }
 
     Ref<SceneObject> Target;
 
 private:
-    Routine AttackEveryDelay();
+    Routine AttackEveryDelay(float pause);
     Routine HideLater();
 
     Ref<EnemyPlatform> _platform;
@@ -60,6 +64,8 @@ public:
     void Construct(Ref<SceneObject> target, Action onDeathCallback) override;
     /// Draws anew how many throws miss before the next aimed one.
     void ReRollMissCount();
+    /// Also a throw under way lets nothing go, and its spears still in the air are gone.
+    void HoldAttacks(float seconds) override;
 
 private:
     void Attack() override;
@@ -92,6 +98,8 @@ public:
     void Construct();
     /// Ready for the next swing, unless the weapon is hidden.
     void Reload();
+    /// It hurts nothing until it is reloaded.
+    void Lower();
     /// For good: it shows and hurts no more.
     void HideSpear();
 
@@ -129,6 +137,8 @@ public:
     void Describe(Fields& fields) override;
 
     void Construct(Ref<SceneObject> target, Action onDeathCallback) override;
+    /// Also a swing under way strikes nothing.
+    void HoldAttacks(float seconds) override;
 
 private:
     void Attack() override;

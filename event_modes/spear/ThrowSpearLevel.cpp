@@ -27,6 +27,10 @@ Routine ThrowSpearEnemyObserver::ShowInTurn() {
     }
 }
 
+void ThrowSpearEnemyObserver::HoldAttacks(float seconds) {
+    for (const Ref<EnemyRoot>& enemy : _enemyList) enemy->HoldAttacks(seconds);
+}
+
 void ThrowSpearEnemyObserver::OnEnemyDeath() {
     if (--_currentEnemyAlive <= 0) _winCondition->SetComplete();
 }
@@ -49,6 +53,7 @@ void ThrowSpearLevel::Dispose() {
 
 void ThrowSpearLevel::ResetLevel() {
     _playerRoot->ResetPlayer();
+    _enemyObserver->HoldAttacks(ReviveRespite);
 }
 
 Ref<SceneObject> ThrowSpearLevel::PlayerPoint() const {

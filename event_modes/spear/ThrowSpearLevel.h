@@ -18,6 +18,7 @@ public:
 
     void Construct(Ref<SceneObject> target, Ref<ILevelCompleteCondition> winCondition);
     void OnEnemyDeath();
+    void HoldAttacks(float seconds);
 
 private:
     Routine ShowInTurn();
@@ -33,13 +34,16 @@ private:
 /// The top of a spear level's template: the player and the enemies.
 class ThrowSpearLevel final : public EventLevel {
 public:
+    /// Seconds after a revive in which no enemy attacks, so that the player can take aim at one that stands close.
+    static constexpr float ReviveRespite = 2;
+
     void Describe(Fields& fields) override;
 
     using EventLevel::Construct;
     void Construct(Ref<Camera> camera, Ref<ILevelCompleteCondition> winCondition,
                    Ref<ILevelCompleteCondition> failCondition, Ref<EventHealthView> healthView);
     void Dispose() override;
-    /// After a revive.
+    /// After a revive: the player whole again, and a respite from the enemies.
     void ResetLevel();
     Ref<SceneObject> PlayerPoint() const;
 

@@ -94,6 +94,10 @@ void ThrowSpearProjectile::OnTriggerEnter(Collider& other) {
     StickInto(object);
 }
 
+bool ThrowSpearProjectile::IsArmed() const {
+    return _isConstructed && _collider && _collider->Enabled();
+}
+
 void ThrowSpearProjectile::Drop() {
     _collisionCollider->SetEnabled(true);
     _rigidbody->SetKinematic(false);
@@ -113,12 +117,20 @@ void ThrowSpearWeapon::Describe(Fields& fields) {
     FIELDS(_damage, _projectilePrefab, _projectileContainer);
 }
 
-void ThrowSpearWeapon::Throw(const std::vector<Vec2>& path,
-                             std::vector<Ref<IEventHealthUser>> ignoreCollisionList) const {
+void ThrowSpearWeapon::Throw(const std::vector<Vec2>& path, std::vector<Ref<IEventHealthUser>> ignoreCollisionList) {
     if (path.size() < 2) return;
     const Ref<ThrowSpearProjectile> spear =
         Instantiate(_projectilePrefab, path[0], (path[1] - path[0]).Angle(), _projectileContainer);
     spear->Construct(path, _damage, std::move(ignoreCollisionList));
+    std::erase_if(_thrown, [](const Ref<ThrowSpearProjectile>& thrown) { return !thrown; });
+    _thrown.push_back(spear);
+}
+
+void ThrowSpearWeapon::ClearArmed() {
+    for (const Ref<ThrowSpearProjectile>& spear : _thrown) {
+        if (spear && spear->IsArmed()) Destroy(Ref<SceneObject>(spear->Object()));
+    }
+    _thrown.clear();
 }
 
 }  // namespace sandlark::event_modes::spear

@@ -20,6 +20,8 @@ public:
     void Construct(std::vector<Vec2> path, float damage, std::vector<Ref<IEventHealthUser>> ignoreCollisionList);
     float Damage() const { return _damage; }
     void StopMovement() { _movement.Stop(); }
+    /// Whether it can still hurt: it has not stuck in anything.
+    bool IsArmed() const;
 
 private:
     Routine Fly();
@@ -54,12 +56,16 @@ public:
     void Describe(Fields& fields);
 
     /// A path of fewer than two points throws nothing.
-    void Throw(const std::vector<Vec2>& path, std::vector<Ref<IEventHealthUser>> ignoreCollisionList) const;
+    void Throw(const std::vector<Vec2>& path, std::vector<Ref<IEventHealthUser>> ignoreCollisionList);
+    /// The spears that it threw and that can still hurt are gone.
+    void ClearArmed();
 
 private:
     float _damage = 10;
     Ref<ThrowSpearProjectile> _projectilePrefab;
     Ref<SceneObject> _projectileContainer;
+
+    std::vector<Ref<ThrowSpearProjectile>> _thrown;
 };
 
 }  // namespace sandlark::event_modes::spear

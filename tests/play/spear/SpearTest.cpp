@@ -14,6 +14,7 @@
 #include "engine/ui/Ui.h"
 #include "event_modes/spear/Enemies.h"
 #include "event_modes/spear/EnemyPlatforms.h"
+#include "event_modes/spear/ThrowSpearLevel.h"
 #include "event_modes/spear/ThrowSpearPlayerRoot.h"
 #include "tests/support/EventModeTest.h"
 
@@ -422,6 +423,33 @@ TEST_F(SpearTest, ABruteInReachSwingsEverySecondAndHurtsOnceASwingAndOneOutOfRea
     EXPECT_EQ(PlayerHealth().CurrentHealth, 30 - 10 * swings);
 }
 
+TEST_F(SpearTest, TheReviveGivesARespiteFromTheEnemiesAttacks) {
+    // A raider that never misses throws at the fallen player under the failed panel; a brute swings on beside it.
+    for (const Arena arena : {Duel, Brute}) {
+        OpenArena(arena);
+        if (arena == Duel) FieldOf<Vec2>(Enemy("Raider"), "randomCountRange") = {0, 0};
+        ASSERT_TRUE(AwaitEnd(12) && ShowsFailed()) << arena;
+        // The enemies' spears fly to the left.
+        const auto armed = [&] {
+            return std::ranges::count_if(Spears(), [](const Ref<SceneObject>& spear) {
+                return std::cos(Radians(spear->Rotation())) < 0 &&
+                       spear->GetComponent<ThrowSpearProjectile>()->IsArmed();
+            });
+        };
+        if (arena == Duel) {
+            ASSERT_TRUE(RunUntil([&] { return armed() > 0; }, 3)) << "no second throw";
+        }
+        Tap("*/GameOver/Card/Content/Revive", 0);
+        game->RunFrame();
+        EXPECT_EQ(armed(), 0) << "a spear meant for the fallen player flies on";
+        const float full = PlayerHealth().CurrentHealth;
+        game->Wait(ThrowSpearLevel::ReviveRespite);
+        EXPECT_EQ(PlayerHealth().CurrentHealth, full) << arena << ": struck before the player could aim";
+    }
+    game->Wait(1.5f);
+    EXPECT_LT(PlayerHealth().CurrentHealth, 30) << "the brute did not take up its swings again";
+}
+
 TEST_F(SpearTest, AnEnemyKilledInItsSwingOrInItsThrowDoesNoMoreHarm) {
     OpenArena(Brute);
     const Ref<SceneObject> arm = Find("*/Enemies/Near/Model/Torso/NearArm");
@@ -453,7 +481,7 @@ TEST_F(SpearTest, ASpearSticksInAPostThatItPassesWithinOneStepOfItsFlight) {
 
 TEST_F(SpearTest, AFlightOfFewerThanTwoPointsThrowsNothing) {
     OpenArena(Quiet);
-    const ThrowSpearWeapon& weapon = FieldOf<ThrowSpearWeapon>(Player(), "throwSpearWeapon");
+    ThrowSpearWeapon& weapon = FieldOf<ThrowSpearWeapon>(Player(), "throwSpearWeapon");
     weapon.Throw({}, {});
     weapon.Throw({Hand()}, {});
     game->Wait(0.5f);
