@@ -1,5 +1,6 @@
 #include "event_modes/spear/Enemies.h"
 
+#include "core/sound/ISoundMaster.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
@@ -126,6 +127,7 @@ void MeleeWeapon::OnTriggerEnter(Collider& other) {
     const Ref<IEventHealthUser> user = other.Object().GetComponent<IEventHealthUser>();
     if (!user || !_collider2D || !_collider2D->Enabled()) return;
     user->TakeDamage(_damage);
+    if (_soundMaster) _soundMaster->Play(core::SoundType::Hit);
     // One hit a swing.
     _collider2D->SetEnabled(false);
 }

@@ -23,6 +23,8 @@ public:
     void SetAppearTime(float seconds) { _appearTime = seconds; }
     /// An enemy out and alive starts its attacks over after that pause: its next comes a pause and a delay on.
     virtual void HoldAttacks(float seconds);
+    /// For the sounds of its attacks; may be none.
+    virtual void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) = 0;
 
     EventHealth Health;
 
@@ -66,6 +68,7 @@ public:
     void ReRollMissCount();
     /// Also a throw under way lets nothing go, and its spears still in the air are gone.
     void HoldAttacks(float seconds) override;
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) override { _throwSpearWeapon.SetSoundMaster(soundMaster); }
 
 private:
     void Attack() override;
@@ -100,6 +103,7 @@ public:
     void Reload();
     /// It hurts nothing until it is reloaded.
     void Lower();
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) { _soundMaster = soundMaster; }
     /// For good: it shows and hurts no more.
     void HideSpear();
 
@@ -111,6 +115,7 @@ private:
 
     Ref<Collider> _collider2D;
     bool _isHidden = false;
+    Ref<core::ISoundMaster> _soundMaster;
 };
 
 /// A swing to an angle and back.
@@ -139,6 +144,7 @@ public:
     void Construct(Ref<SceneObject> target, Action onDeathCallback) override;
     /// Also a swing under way strikes nothing.
     void HoldAttacks(float seconds) override;
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) override { _meleeWeapon->SetSoundMaster(soundMaster); }
 
 private:
     void Attack() override;

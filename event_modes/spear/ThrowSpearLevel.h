@@ -2,6 +2,10 @@
 
 #include "event_modes/level_flow/EventLevel.h"
 
+namespace sandlark::core {
+class ISoundMaster;
+}
+
 namespace sandlark::event_modes {
 class EventHealthView;
 }
@@ -19,6 +23,7 @@ public:
     void Construct(Ref<SceneObject> target, Ref<ILevelCompleteCondition> winCondition);
     void OnEnemyDeath();
     void HoldAttacks(float seconds);
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster);
 
 private:
     Routine ShowInTurn();
@@ -45,6 +50,8 @@ public:
     void Dispose() override;
     /// After a revive: the player whole again, and a respite from the enemies.
     void ResetLevel();
+    /// For the sounds of throws and hits.
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster);
     Ref<SceneObject> PlayerPoint() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/sound/ISoundMaster.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
@@ -90,7 +91,10 @@ void ThrowSpearProjectile::OnTriggerEnter(Collider& other) {
     if (object.GetComponent<ThrowSpearPlayerRoot>()) return;
     if (user && std::ranges::find(_ignoreCollisionList, user) != _ignoreCollisionList.end()) return;
     if (object.GetComponent<ThrowSpearProjectile>()) return Drop();
-    if (user) user->TakeDamage(_damage);
+    if (user) {
+        user->TakeDamage(_damage);
+        if (_soundMaster) _soundMaster->Play(core::SoundType::Hit);
+    }
     StickInto(object);
 }
 
@@ -121,7 +125,9 @@ void ThrowSpearWeapon::Throw(const std::vector<Vec2>& path, std::vector<Ref<IEve
     if (path.size() < 2) return;
     const Ref<ThrowSpearProjectile> spear =
         Instantiate(_projectilePrefab, path[0], (path[1] - path[0]).Angle(), _projectileContainer);
+    spear->SetSoundMaster(_soundMaster);
     spear->Construct(path, _damage, std::move(ignoreCollisionList));
+    if (_soundMaster) _soundMaster->Play(core::SoundType::Crossbow);
     std::erase_if(_thrown, [](const Ref<ThrowSpearProjectile>& thrown) { return !thrown; });
     _thrown.push_back(spear);
 }

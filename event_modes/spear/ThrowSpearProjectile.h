@@ -4,6 +4,10 @@
 
 #include "engine/physics/PhysicsListener.h"
 
+namespace sandlark::core {
+class ISoundMaster;
+}
+
 namespace sandlark::event_modes {
 class IEventHealthUser;
 }
@@ -22,6 +26,8 @@ public:
     void StopMovement() { _movement.Stop(); }
     /// Whether it can still hurt: it has not stuck in anything.
     bool IsArmed() const;
+    /// For the sound of a hit; may be none.
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) { _soundMaster = soundMaster; }
 
 private:
     Routine Fly();
@@ -48,6 +54,7 @@ private:
     Coroutine _movement;
     std::vector<Ref<IEventHealthUser>> _ignoreCollisionList;
     float _damage = 0;
+    Ref<core::ISoundMaster> _soundMaster;
 };
 
 /// Makes a thrower's spears, under a container that nothing turns.
@@ -59,6 +66,8 @@ public:
     void Throw(const std::vector<Vec2>& path, std::vector<Ref<IEventHealthUser>> ignoreCollisionList);
     /// The spears that it threw and that can still hurt are gone.
     void ClearArmed();
+    /// For the sounds of its throws and their hits; may be none.
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) { _soundMaster = soundMaster; }
 
 private:
     float _damage = 10;
@@ -66,6 +75,7 @@ private:
     Ref<SceneObject> _projectileContainer;
 
     std::vector<Ref<ThrowSpearProjectile>> _thrown;
+    Ref<core::ISoundMaster> _soundMaster;
 };
 
 }  // namespace sandlark::event_modes::spear

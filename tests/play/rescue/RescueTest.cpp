@@ -259,6 +259,7 @@ TEST_F(RescueTest, ATouchOnATargetFailsAndTheWholeRagdollFallsApartAndAfterTheRe
     OpenArena(Swarm);
     Draw(Stub);
     ASSERT_TRUE(AwaitEnd(3) && ShowsFailed());
+    EXPECT_EQ(Audio::PlayCount("Hit"), 1) << "the touch is not heard, or heard again";
     EXPECT_EQ(Joined(), 0) << "some limbs held on";
     for (const auto& part : Parts()) EXPECT_GT(part->Object().GetComponent<RigidBody>()->Velocity().Length(), 0);
     Tap("*/GameOver/Card/Content/Revive");

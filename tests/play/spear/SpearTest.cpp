@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleEffect.h"
@@ -173,7 +174,9 @@ TEST_F(SpearTest, TheArmSwingsAndLetsGoAndTheSpearFollowsTheDots) {
     game->Up();
     game->Wait(0.2f);
     EXPECT_TRUE(Spears().empty()) << "the spear left before the swing";
+    const int throwSounds = Audio::PlayCount("Crossbow");
     ASSERT_TRUE(RunUntil([&] { return !Spears().empty(); }, 0.3f)) << "no spear left";
+    EXPECT_EQ(Audio::PlayCount("Crossbow"), throwSounds + 1) << "the throw is not heard";
     const Ref<SceneObject> spear = Spears().front();
     EXPECT_LT(Distance(spear->Position(), path.front()), 0.5f);
 
@@ -299,8 +302,10 @@ TEST_F(SpearTest, ARaiderThrowsAFewToLandInFrontOfThePlayerAndThenOneThatKillsIt
 
 TEST_F(SpearTest, OneSpearKillsAnEnemyAndOnlyTheLastDeathWins) {
     OpenArena(Pair);
+    const int hitSounds = Audio::PlayCount("Hit");
     ThrowAt("Near");
     ASSERT_TRUE(RunUntil([&] { return !IsAlive("Near"); }, 2)) << "the spear missed";
+    EXPECT_EQ(Audio::PlayCount("Hit"), hitSounds + 1) << "the hit is not heard";
     game->Wait(1);
     EXPECT_FALSE(ShowsWon()) << "won before the last enemy came";
     ASSERT_TRUE(RunUntil([&] { return Find("*/Enemies/Far").IsActive(); }, 4));
@@ -420,6 +425,7 @@ TEST_F(SpearTest, ABruteInReachSwingsEverySecondAndHurtsOnceASwingAndOneOutOfRea
     }
     EXPECT_EQ(swings, 2) << "in the seconds after it came";
     EXPECT_EQ(blows, swings);
+    EXPECT_EQ(Audio::PlayCount("Hit"), blows) << "a blow is not heard";
     EXPECT_EQ(PlayerHealth().CurrentHealth, 30 - 10 * swings);
 }
 
