@@ -123,8 +123,9 @@ TEST_F(TapGameTest, RagdollsEarnAndBombsCostTheRecordsOwnBalance) {
         const Ref<BombasticObject> part = Await(BombasticType::RagdollPart);
         Hit(part);
         EXPECT_TRUE(part.As<BombasticRagdollPart>()->IsDead());
+        Hit(part);
     }
-    EXPECT_EQ(TextOf("*/Score/Value"), "23");
+    EXPECT_EQ(TextOf("*/Score/Value"), "23") << "the pieces of a blown ragdoll scored again";
     Hit(Await(BombasticType::Bomb));
     Hit(Await(BombasticType::RagdollPart));
     EXPECT_EQ(TextOf("*/Balance"), "19");
@@ -201,7 +202,7 @@ TEST_F(TapGameTest, WhatATapBlowsUpIsHeardOnceAsItBlows) {
     Hit(part);
     EXPECT_EQ(pops(), 1) << "a ragdoll blown apart is not heard";
     Hit(part);
-    EXPECT_EQ(pops(), 1) << "what is left of a ragdoll still scores, but is not heard again";
+    EXPECT_EQ(pops(), 1) << "what is left of a ragdoll is heard again";
     Hit(Await(BombasticType::Bomb));
     EXPECT_EQ(blasts(), 1);
     EXPECT_EQ(pops(), 1);
