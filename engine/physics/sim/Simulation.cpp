@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/physics/Physics.h"
-#include "engine/physics/sim/Tunnelling.h"
 
 namespace sandlark {
 namespace {
@@ -23,7 +22,7 @@ void Simulation::Reset() {
     _world = std::make_unique<b2World>(ToB2(Physics::DefaultGravity));
     _world->SetContactFilter(this);
     _world->SetContactListener(&touches);
-    // It makes piles slow; `StopTunnelling` looks after the fast bodies alone.
+    // It makes piles slow; `Tunnelling` looks after the fast bodies alone.
     _world->SetContinuousPhysics(false);
     const b2BodyDef ground;
     _ground = _world->CreateBody(&ground);
@@ -57,7 +56,7 @@ void Simulation::Step(float seconds) {
     for (SimBody* body : _bodies) body->BeforeStep(seconds);
     _world->Step(seconds, VelocityIterations, PositionIterations);
     _lastStep = seconds;
-    for (SimBody* body : _bodies) StopTunnelling(*this, *body);
+    _tunnelling.AfterStep(*this, _bodies);
     _sleeper.AfterStep(_bodies, seconds);
     for (SimBody* body : _bodies) body->AfterStep();
 

@@ -7,6 +7,7 @@
 #include "engine/physics/sim/SimShape.h"
 #include "engine/physics/sim/Sleeper.h"
 #include "engine/physics/sim/Touches.h"
+#include "engine/physics/sim/Tunnelling.h"
 #include "engine/scene/System.h"
 #include "engine/scene/Time.h"
 
@@ -104,6 +105,7 @@ private:
     std::array<std::vector<SimShape*>, 32> _shapesByLayer;
     std::vector<SimJoint*> _overloaded;
     Sleeper _sleeper;
+    Tunnelling _tunnelling;
     uint32_t _lastNumber = 0;
     float _lastStep = Time::FixedDelta;
     bool _ordered = true;

@@ -1,12 +1,30 @@
 #pragma once
 
+#include <box2d/box2d.h>
+
+#include <vector>
+
 namespace sandlark {
 
 class SimBody;
 class Simulation;
 
-/// After a step: if the body was fast enough to skip over something, takes it back to where it first touched.
+/// After a step: takes each body that was fast enough to skip over something back to where it first touched.
 /// It keeps its velocity, and the next step solves that contact like any other.
-void StopTunnelling(const Simulation& simulation, SimBody& body);
+class Tunnelling {
+public:
+    void AfterStep(const Simulation& simulation, const std::vector<SimBody*>& bodies);
+
+private:
+    void Stop(const Simulation& simulation, SimBody& body);
+    /// Calls `visit` with each fixture that the body's may have gone through, in a box around its way.
+    template <class Visit>
+    void ForEachObstacle(const Simulation& simulation, const b2AABB& swept, bool continuous, Visit&& visit);
+
+    /// The solid fixtures of static and kinematic bodies, which are all that a body that is not continuous can go
+    /// through: gathered in a step when the first body turns out fast.
+    std::vector<b2Fixture*> _fixed;
+    bool _gathered = false;
+};
 
 }  // namespace sandlark
