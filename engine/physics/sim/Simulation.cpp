@@ -56,14 +56,23 @@ void Simulation::Step(float seconds) {
     for (SimBody* body : _bodies) body->BeforeStep(seconds);
     _world->Step(seconds, VelocityIterations, PositionIterations);
     _lastStep = seconds;
-    _tunnelling.AfterStep(*this, _bodies);
-    _sleeper.AfterStep(_bodies, seconds);
-    for (SimBody* body : _bodies) body->AfterStep();
+    // Each walk over all the bodies costs more in reaching them than in what it does with them: as few as may be.
+    _tunnelling.BeginStep();
+    for (SimBody* body : _bodies) {
+        _tunnelling.Stop(*this, *body);
+        _sleeper.Watch(*body, seconds);
+    }
+    _sleeper.Settle(_bodies);
+    _kinematicTouchers.clear();
+    for (SimBody* body : _bodies) {
+        body->AfterStep();
+        if (body->Owner().KinematicContacts() && body->Owner().IsKinematic()) _kinematicTouchers.push_back(body);
+    }
 
     for (SimJoint* joint : _joints) {
         if (joint->IsOverloaded()) _overloaded.push_back(joint);
     }
-    touches.FindContacts(*this, _bodies);
+    touches.FindContacts(*this, _kinematicTouchers);
     Sync();
     touches.FindOverlaps(*this, _triggers);
 

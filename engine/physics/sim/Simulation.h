@@ -100,6 +100,8 @@ private:
     std::unique_ptr<b2World> _world;
     b2Body* _ground = nullptr;
     std::vector<SimBody*> _bodies;
+    /// Kinematic bodies that hear of the static and kinematic colliders that they meet.
+    std::vector<SimBody*> _kinematicTouchers;
     std::vector<SimJoint*> _joints;
     std::vector<SimShape*> _triggers;
     std::array<std::vector<SimShape*>, 32> _shapesByLayer;

@@ -34,11 +34,6 @@ constexpr size_t FewFixed = 100;
 
 }  // namespace
 
-void Tunnelling::AfterStep(const Simulation& simulation, const std::vector<SimBody*>& bodies) {
-    _gathered = false;
-    for (SimBody* body : bodies) Stop(simulation, *body);
-}
-
 template <class Visit>
 void Tunnelling::ForEachObstacle(const Simulation& simulation, const b2AABB& swept, bool continuous, Visit&& visit) {
     if (!std::exchange(_gathered, true)) {

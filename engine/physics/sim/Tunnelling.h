@@ -13,10 +13,11 @@ class Simulation;
 /// It keeps its velocity, and the next step solves that contact like any other.
 class Tunnelling {
 public:
-    void AfterStep(const Simulation& simulation, const std::vector<SimBody*>& bodies);
+    void BeginStep() { _gathered = false; }
+    /// For each body after the step.
+    void Stop(const Simulation& simulation, SimBody& body);
 
 private:
-    void Stop(const Simulation& simulation, SimBody& body);
     /// Calls `visit` with each fixture that the body's may have gone through, in a box around its way.
     template <class Visit>
     void ForEachObstacle(const Simulation& simulation, const b2AABB& swept, bool continuous, Visit&& visit);
