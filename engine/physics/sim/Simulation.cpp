@@ -24,6 +24,7 @@ void Simulation::Reset() {
     _world->SetContactListener(&touches);
     // It makes piles slow; `Tunnelling` looks after the fast bodies alone.
     _world->SetContinuousPhysics(false);
+    _tunnelling.FixedChanged();
     const b2BodyDef ground;
     _ground = _world->CreateBody(&ground);
 }
@@ -57,7 +58,6 @@ void Simulation::Step(float seconds) {
     _world->Step(seconds, VelocityIterations, PositionIterations);
     _lastStep = seconds;
     // Each walk over all the bodies costs more in reaching them than in what it does with them: as few as may be.
-    _tunnelling.BeginStep();
     for (SimBody* body : _bodies) {
         _tunnelling.Stop(*this, *body);
         _sleeper.Watch(*body, seconds);
@@ -103,6 +103,7 @@ b2Body& Simulation::Add(SimBody& body, const b2BodyDef& definition) {
 
 void Simulation::Remove(SimBody& body) {
     std::erase(_bodies, &body);
+    if (body.Solid()->GetType() != b2_dynamicBody) FixedChanged();
     _world->DestroyBody(body.Solid());
 }
 

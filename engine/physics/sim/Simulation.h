@@ -45,6 +45,8 @@ public:
     /// Gives the joints that lacked a body another try.
     void RetryJoints() { _retryJoints = true; }
     void AddShape(SimShape& shape);
+    /// A collider of a static or kinematic body has come or gone, or a body has changed its type.
+    void FixedChanged() { _tunnelling.FixedChanged(); }
     void RemoveShape(SimShape& shape);
 
     /// Does nothing for a difference that rounding could make.

@@ -36,7 +36,7 @@ constexpr size_t FewFixed = 100;
 
 template <class Visit>
 void Tunnelling::ForEachObstacle(const Simulation& simulation, const b2AABB& swept, bool continuous, Visit&& visit) {
-    if (!std::exchange(_gathered, true)) {
+    if (!std::exchange(_fixedKnown, true)) {
         _fixed.clear();
         for (b2Body* body = simulation.World().GetBodyList(); body; body = body->GetNext()) {
             if (body->GetType() == b2_dynamicBody) continue;

@@ -13,9 +13,10 @@ class Simulation;
 /// It keeps its velocity, and the next step solves that contact like any other.
 class Tunnelling {
 public:
-    void BeginStep() { _gathered = false; }
     /// For each body after the step.
     void Stop(const Simulation& simulation, SimBody& body);
+    /// Whenever a collider of a static or kinematic body comes or goes, or a body changes its type.
+    void FixedChanged() { _fixedKnown = false; }
 
 private:
     /// Calls `visit` with each fixture that the body's may have gone through, in a box around its way.
@@ -23,9 +24,9 @@ private:
     void ForEachObstacle(const Simulation& simulation, const b2AABB& swept, bool continuous, Visit&& visit);
 
     /// The solid fixtures of static and kinematic bodies, which are all that a body that is not continuous can go
-    /// through: gathered in a step when the first body turns out fast.
+    /// through; gathered again only after they change.
     std::vector<b2Fixture*> _fixed;
-    bool _gathered = false;
+    bool _fixedKnown = false;
 };
 
 }  // namespace sandlark
