@@ -27,6 +27,7 @@ void NinjSandlarcCompositeRoot::ConstructLevel(Ref<EventLevel> level, Ref<ILevel
                                                Ref<ILevelCompleteCondition> failCondition) {
     CompositeRootEvent::ConstructLevel(level, winCondition, failCondition);
     _gameRoot->Construct(level, winCondition, failCondition);
+    _gameRoot->LevelEnd->SetSoundMaster(_soundMaster);
 }
 
 void NinjSandlarcCompositeRoot::ContinueWithReward() {
