@@ -2,6 +2,7 @@
 
 #include "arcade_modes/pixel_action/AdCover.h"
 #include "arcade_modes/pixel_action/AdquornAdss.h"
+#include "arcade_modes/pixel_action/BottomBarLift.h"
 #include "arcade_modes/pixel_action/ButtonShop.h"
 #include "arcade_modes/pixel_action/CharacterEquper.h"
 #include "arcade_modes/pixel_action/CharacterLock.h"
@@ -68,6 +69,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<MapSwetcher>();
     types.Add<Backgroundbutton>();
     types.Add<TutorButtonHelp>();
+    types.Add<BottomBarLift>();
     // The wallet, rewards, ads and reports.
     types.Add<CoinWallet>();
     types.Add<ButtonShop>();

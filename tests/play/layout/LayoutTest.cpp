@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <functional>
+#include <fstream>
 #include <iterator>
 
 #include "core/save/GameDataFactory.h"
@@ -46,8 +46,8 @@ std::string Describe(Rect rect) {
 class LayoutTest : public SandboxTest {
 protected:
     /// What a player would see wrong on the screen as it is now: texts that spill out of their boxes or are
-    /// squeezed small, buttons that are too small to hit, overlap or stand off the screen, and, on a screen without
-    /// windows, buttons that another control or a panel lies over.
+    /// squeezed small, buttons that are too small to hit, overlap, stand off the screen or lie under the banner, and,
+    /// on a screen without windows, buttons that another control or a panel lies over.
     std::vector<std::string> Faults(bool windowless) {
         std::vector<std::string> faults;
         const Ref<Canvas> canvas = game->Find("@Canvas").front()->GetComponent<Canvas>();
@@ -97,39 +97,27 @@ protected:
                 const auto& [a, aRect] = reachable[i];
                 const auto& [b, bRect] = reachable[j];
                 if (a->IsWithin(*b) || b->IsWithin(*a)) continue;
-                const Rect common{Max(aRect.min, bRect.min), Min(aRect.max, bRect.max)};
-                if (common.Size().x > 1 && common.Size().y > 1)
-                    faults.push_back(a->Path() + " overlaps " + b->Path() + " at " + Describe(common));
+                if (const auto common = Overlap(aRect, bRect))
+                    faults.push_back(a->Path() + " overlaps " + b->Path() + " at " + Describe(*common));
             }
         }
-        return faults;
-    }
-
-    /// The buttons of the building screen that the banner lies over, even in part.
-    std::vector<std::string> UnderTheBanner() {
-        std::vector<std::string> faults;
-        const Rect screen{{0, 0}, game->Find("@Canvas").front()->GetComponent<Canvas>()->PixelSize()};
-        const Rect banner = Ui::ScreenRect(Find("Banner/Strip"));
-        for (const Ref<SceneObject>& object : game->Find("Hud/*")) {
-            const auto visible = VisiblePart(*object, screen);
-            if (!visible || !object->GetComponent<Button>()) continue;
-            const Rect common{Max(visible->min, banner.min), Min(visible->max, banner.max)};
-            if (common.Size().x > 1 && common.Size().y > 1)
-                faults.push_back(object->Path() + " lies under the banner at " + Describe(common));
+        // The banner takes the touches of all that it lies over, even of a button's edge.
+        for (const Ref<SceneObject>& strip : game->Find("Banner/Strip")) {
+            const auto banner = VisiblePart(*strip, screen);
+            for (const auto& [object, rect] : reachable) {
+                if (const auto common = banner ? Overlap(rect, *banner) : std::nullopt)
+                    faults.push_back(object->Path() + " lies under the banner at " + Describe(*common));
+            }
         }
         return faults;
     }
 
     /// Waits for slides and fades to end, then looks at the screen in each shape.
     void CheckEveryShape(const std::string& screen, bool windowless = false) {
-        CheckEveryShape(screen, [&] { return Faults(windowless); });
-    }
-    /// The same with faults of another kind.
-    void CheckEveryShape(const std::string& screen, const std::function<std::vector<std::string>()>& faults) {
         for (const Vec2 shape : Shapes) {
             game->Resize(shape);
             game->Wait(0.7f);
-            for (const std::string& fault : faults()) {
+            for (const std::string& fault : Faults(windowless)) {
                 ADD_FAILURE() << screen << " at " << shape.x << "x" << shape.y << " in "
                               << Localization::CurrentLanguage() << ": " << fault;
             }
@@ -183,9 +171,32 @@ protected:
         Tap("*/Continue");
     }
 
+    /// Building's drawers open along the bottom row, where the phase's own bar stands too: beside the side-bar, and
+    /// with both open at once, which fills the row.
+    void CheckPixelDrawers(const std::string& way) {
+        for (const bool sideBar : {true, false}) {
+            SetSideBarOpen(sideBar);
+            const std::string where = sideBar ? " beside the side-bar" : "";
+            Tap("*/ToolMenu/OpenButton");
+            CheckEveryShape("the pixel phase's join tools" + where + way, true);
+            Tap("*/TimeMenu/OpenButton");
+            CheckEveryShape("the pixel phase's join tools and time menu" + where + way, true);
+            Tap("*/ToolMenu/OpenButton");
+            CheckEveryShape("the pixel phase's time menu" + where + way, true);
+            Tap("*/TimeMenu/OpenButton");
+            CheckEveryShape("the pixel phase's building" + where + way, true);
+        }
+    }
+
 private:
     static Vec2 Max(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
     static Vec2 Min(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+    /// What two rectangles have in common, if it is more than a sliver.
+    static std::optional<Rect> Overlap(Rect a, Rect b) {
+        const Rect common{Max(a.min, b.min), Min(a.max, b.max)};
+        if (common.Size().x <= 1 || common.Size().y <= 1) return {};
+        return common;
+    }
     static bool Inside(Rect inner, Rect outer) {
         return inner.min.x >= outer.min.x - 1 && inner.min.y >= outer.min.y - 1 && inner.max.x <= outer.max.x + 1 &&
                inner.max.y <= outer.max.y + 1;
@@ -456,6 +467,9 @@ TEST_F(LayoutTest, TheModeUnlockCardsAndWindowsFitEveryShapeInEveryLanguage) {
 }
 
 TEST_F(LayoutTest, ThePixelPhaseFitsEveryShapeByKeysAndByTouchWithTheBannerAndAnOfferUp) {
+    // No interstitial comes in the two minutes that this looks at the screen.
+    std::ofstream(options.game.dataDirectory + "/PlatformSettings.json")
+        << R"({"remoteValues": {"interFirstDelay": 600}})";
     for (const bool touch : {false, true}) {
         options.game.touch = touch;
         StartSandbox("PixelAction");
@@ -475,19 +489,10 @@ TEST_F(LayoutTest, ThePixelPhaseFitsEveryShapeByKeysAndByTouchWithTheBannerAndAn
         CheckEveryShape("the pixel phase with the chain's coins to claim" + way, true);
         Tap("PixelHud/BottomBar/Switch", 0.5f);
         CheckEveryShape("the pixel phase's building" + way, true);
-        // The banner lies across the middle of the bottom row, where the join tools open, and under more of them
-        // with the side-bar out: the row rises over it.
-        for (const bool sideBar : {false, true}) {
-            SetSideBarOpen(sideBar);
-            Tap("*/ToolMenu/OpenButton");
-            const std::string where = sideBar ? " beside the side-bar" : "";
-            CheckEveryShape("the pixel phase's join tools" + where + way, [&] { return UnderTheBanner(); });
-            Tap("*/ToolMenu/OpenButton");
-        }
-        SetSideBarOpen(false);
-        Tap("*/TimeMenu/OpenButton");
-        CheckEveryShape("the pixel phase's time menu" + way, true);
-        Tap("*/TimeMenu/OpenButton");
+        // The next offer comes while the drawers are checked beside the side-bar.
+        for (int second = 0; second < 40 && !Shows("Services/BottomBar/Offers/*Offer"); ++second) game->Wait(1);
+        ASSERT_TRUE(Shows("Services/BottomBar/Offers/*Offer"));
+        CheckPixelDrawers(way);
     }
 }
 
@@ -547,6 +552,14 @@ TEST_F(LayoutTest, TheUnlockNoticeCoversNothingThatIsPlayedInEveryShape) {
         for (const std::string& covered : UnderTheNotice(played))
             ADD_FAILURE() << "the flight at " << shape.x << "x" << shape.y << ": the notice covers " << covered;
     }
+}
+
+TEST_F(LayoutTest, ThePixelPhasesBuildingDrawersFitEveryShapeOffline) {
+    options.offline = true;
+    StartSandbox("PixelAction");
+    Tap("PixelHud/BottomBar/Switch", 0.5f);
+    ASSERT_FALSE(Shows("Banner/Strip"));
+    CheckPixelDrawers(" offline");
 }
 
 }  // namespace

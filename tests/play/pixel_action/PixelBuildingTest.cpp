@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "arcade_modes/pixel_action/CharacterEquper.h"
 #include "arcade_modes/pixel_action/CharacterState.h"
 #include "arcade_modes/pixel_action/LevelSwitcher.h"
@@ -7,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "tests/support/SandboxTest.h"
 #include "world/placement/ItemsContainer.h"
 
@@ -167,6 +170,39 @@ TEST_F(PixelBuildingTest, BuildingChoosesTheBackdropAndMarksItsButton) {
     }
     PressKey("Tab", 0.6f);
     EXPECT_FALSE(Find("PixelHud/Backdrops").IsActive()) << "the choice is building's";
+}
+
+TEST_F(PixelBuildingTest, ThePhasesBottomBarRisesAboveAnOpenDrawerAndSettlesBackWhenItClosesOrPlayResumes) {
+    PressKey("Tab", 0.5f);
+    // The lowest edges of the chain and the switch.
+    const auto bottoms = [&] {
+        return std::array{Ui::ScreenRect(Find("Services/BottomBar/Online")).min.y,
+                          Ui::ScreenRect(Find("PixelHud/BottomBar/Switch")).min.y};
+    };
+    const auto resting = bottoms();
+    const float rowTop = Ui::ScreenRect(Find("*/ToolMenu")).max.y;
+    ASSERT_LT(resting[0], rowTop) << "closed, it stands in the drawers' row";
+    const auto expectRisen = [&](const std::string& when) {
+        for (const float bottom : bottoms()) EXPECT_GT(bottom, rowTop) << when;
+    };
+    const auto expectResting = [&](const std::string& when) {
+        for (size_t i = 0; i < resting.size(); ++i) EXPECT_NEAR(bottoms()[i], resting[i], 0.5f) << when;
+    };
+    for (const char* drawer : {"*/ToolMenu/OpenButton", "*/TimeMenu/OpenButton"}) {
+        Tap(drawer);
+        expectRisen(std::string("open ") + drawer);
+        Tap(drawer);
+        expectResting(std::string("closed ") + drawer);
+    }
+    Tap("*/ToolMenu/OpenButton");
+    Tap("*/TimeMenu/OpenButton");
+    Tap("*/ToolMenu/OpenButton");
+    expectRisen("one of two drawers still open");
+    Tap("PixelHud/BottomBar/Switch", 1);
+    ASSERT_FALSE(Building());
+    expectResting("at play, with a drawer left open");
+    PressKey("Tab", 0.5f);
+    expectRisen("back at building, where the drawer is still open");
 }
 
 TEST_F(PixelBuildingTest, TheWalkActionSendsAnIdleFighterOnPatrol) {
