@@ -1,12 +1,11 @@
 #include "event_modes/archer/CompositeRootArcher.h"
 
-#include "core/save/GameDataFactory.h"
+#include "core/save/ModeData.h"
 #include "engine/scene/Device.h"
 #include "engine/scene/Fields.h"
 #include "event_modes/archer/ArcherLevel.h"
 #include "event_modes/archer/ThrowableWeapon.h"
 #include "event_modes/level_flow/HUDArcherRagdollPresenter.h"
-#include "event_modes/level_flow/LevelRecord.h"
 #include "event_modes/path_drawing/DrawUserInput.h"
 #include "menu_rewards/ads/MiniGameAdsPresenter.h"
 
@@ -19,15 +18,6 @@ void CompositeRootArcher::Describe(Fields& fields) {
     FIELDS(_archerLevelConfig);
     fields.Add("projectilePath", _projectilePath);
     fields.Add("archerTutorial", _archerTutorial);
-}
-
-core::EventLevelData* CompositeRootArcher::GetEventLevelData() {
-    return LevelDataOf(ProgressService().GameData().ArcherData);
-}
-
-void CompositeRootArcher::UpdateEventLeveData() {
-    RenewLevelData(ProgressService().GameData().ArcherData, _dataFactory->GameData().ArcherData);
-    SaveLoadService().Save();
 }
 
 int CompositeRootArcher::LevelCount() const {
@@ -57,14 +47,8 @@ void CompositeRootArcher::ConstructHUD() {
                                                      CurrentMaxLevelValue, _soundMaster, &_archerTutorial);
 }
 
-void CompositeRootArcher::SetLevelWon() {
+void CompositeRootArcher::OnLevelEnded() {
     _input->Dispose();
-    CompositeRootEvent::SetLevelWon();
-}
-
-void CompositeRootArcher::SetLevelFailed() {
-    _input->Dispose();
-    CompositeRootEvent::SetLevelFailed();
 }
 
 void CompositeRootArcher::ContinueWithReward() {

@@ -4,8 +4,10 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Log.h"
 #include "engine/ui/Canvas.h"
+#include "event_modes/level_flow/LevelRecord.h"
 #include "sandbox_screen/ads/Ads.h"
 #include "sandbox_screen/windows/Achievement.h"
+#include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
 #include "sandbox_screen/windows/LeaderboardHandler.h"
 #include "sandbox_screen/windows/NotationsWindow.h"
 #include "sandbox_screen/windows/SettingWindow.h"
@@ -18,7 +20,7 @@ using namespace sandbox_screen;
 void EventHUDPresenter::Describe(Fields& fields) {
     FIELDS(_main, _eventsButtonsHandler, _levelCompleteScreen, NotationsWindow, _levelViewer, _achievement,
            _unlockConditionsSystem, _leaderboardHandler, _miniGameSettingWindow, _languageHandler,
-           _miniGameRouletteTimer, _eventProgressBarView);
+           _miniGameRouletteTimer, _eventProgressBarView, _windowSwitcher);
 }
 
 void EventHUDPresenter::Construct(GameMode gameMode, Ref<Camera> camera, Ref<IAdsHandler> adsHandler,
@@ -27,6 +29,7 @@ void EventHUDPresenter::Construct(GameMode gameMode, Ref<Camera> camera, Ref<IAd
                                   Ref<ISaveLoadService> saveLoadService,
                                   Ref<ILevelCompleteActions> levelCompleteActions, int levelIndex, int maxLevelIndex,
                                   Ref<ISoundMaster> soundMaster) {
+    _gameMode = gameMode;
     _soundMaster = Require(soundMaster, "soundMaster");
     MiniGameAdsHandler = Require(adsHandler, "adsHandler");
     GameData = &Require(progressService, "GameData")->GameData();
@@ -82,6 +85,17 @@ void EventHUDPresenter::OnLevelCompleteViewOpenCallback() {
 
 void EventHUDPresenter::OnLevelCompleteViewCloseCallback() {
     _levelViewer.Open();
+}
+
+void EventHUDPresenter::TryUnlockReward(UnlockConditionsSystem& unlockConditionsSystem) {
+    UnlockOrShowInterstitial(unlockConditionsSystem, ModeRecord(*GameData, _gameMode)->CurrentLevelNumber());
+}
+
+void EventHUDPresenter::ConstructWindowSwitcher() {
+    _windowSwitcher->Construct();
+    if (const auto stopper = _windowSwitcher.As<InterfaceWindowSwitchTimeStopper>()) {
+        stopper->SetTimeStopLimiter(TimeStopLimiter());
+    }
 }
 
 void EventHUDPresenter::UnlockOrShowInterstitial(UnlockConditionsSystem& unlockConditionsSystem, int levelNumber) {

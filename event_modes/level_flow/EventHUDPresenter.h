@@ -28,6 +28,7 @@ class ScriptableUnlockConditions;
 namespace sandlark::sandbox_screen {
 class Achievement;
 class IAdsHandler;
+class InterfaceWindowSwitcher;
 class IMiniGameNotationsWindow;
 class INotationsWindow;
 class LeaderboardHandler;
@@ -58,17 +59,21 @@ public:
     Action FailScreenCallback();
     Ref<sandbox_screen::INotationsWindow> Notations() const;
     Ref<sandbox_screen::IMiniGameNotationsWindow> MiniGameNotations() const;
+    /// Hides the play HUD and shows it again.
+    Ref<sandbox_screen::InterfaceWindowSwitcher> InterfaceWindowSwitcher() const { return _windowSwitcher; }
 
 protected:
     void OnDestroy() override;
 
     virtual void OnLevelCompleteViewOpenCallback();
     virtual void OnLevelCompleteViewCloseCallback();
-    /// Unlocks what the mode's record earns; shows an interstitial when it unlocked nothing.
-    virtual void TryUnlockReward(sandbox_screen::UnlockConditionsSystem& unlockConditionsSystem) = 0;
-    virtual void ConstructWindowSwitcher() = 0;
+    /// Unlocks what the level number in the mode's part of the record earns; shows an interstitial when it unlocked
+    /// nothing.
+    virtual void TryUnlockReward(sandbox_screen::UnlockConditionsSystem& unlockConditionsSystem);
+    /// A switcher that stops time does so only until the level has ended.
+    virtual void ConstructWindowSwitcher();
 
-    /// `TryUnlockReward` of every HUD, with the level number that the mode's record holds.
+    /// `TryUnlockReward` with that level number.
     void UnlockOrShowInterstitial(sandbox_screen::UnlockConditionsSystem& unlockConditionsSystem, int levelNumber);
 
     Ref<sandbox_screen::IAdsHandler> MiniGameAdsHandler;
@@ -87,7 +92,9 @@ private:
     sandbox_screen::LanguageHandler _languageHandler;
     menu_rewards::MiniGameRouletteTimer _miniGameRouletteTimer;
     Ref<EventProgressBarView> _eventProgressBarView;
+    Ref<sandbox_screen::InterfaceWindowSwitcher> _windowSwitcher;
 
+    core::GameMode _gameMode = core::GameMode::Not_installed;
     Ref<core::ISoundMaster> _soundMaster;
     int _currentLevelIndex = 0;
     int _currentMaxIndex = 0;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/raycast/RayCaster.h"
-#include "event_modes/ninja/GameRoot.h"
+#include "event_modes/level_flow/GameRoot.h"
 #include "event_modes/ninja/LevelEnd.h"
 
 namespace sandlark::core {
@@ -29,6 +29,7 @@ public:
     /// starts no run.
     void Construct(Ref<EventLevel> eventLevel, Ref<ILevelCompleteCondition> completeCondition,
                    Ref<ILevelCompleteCondition> failCondition) override;
+    void OnRevive() override { LevelEnd->OnReward(); }
 
     /// Made by `Construct`.
     std::optional<ninja::LevelEnd> LevelEnd;

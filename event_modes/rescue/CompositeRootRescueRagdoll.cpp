@@ -1,10 +1,9 @@
 #include "event_modes/rescue/CompositeRootRescueRagdoll.h"
 
-#include "core/save/GameDataFactory.h"
+#include "core/save/ModeData.h"
 #include "engine/scene/Device.h"
 #include "engine/scene/Fields.h"
 #include "event_modes/level_flow/HUDRescueRagdollPresenter.h"
-#include "event_modes/level_flow/LevelRecord.h"
 #include "event_modes/path_drawing/DrawUserInput.h"
 #include "event_modes/rescue/RagdollShelterDraw.h"
 #include "event_modes/rescue/RescueRagdollLevel.h"
@@ -25,15 +24,6 @@ void CompositeRootRescueRagdoll::InitializeInfrastructure() {
     }
     CompositeRootEvent::InitializeInfrastructure();
     _tutorial.Construct(EventLevelData->CurrentLevelNumber, this);
-}
-
-core::EventLevelData* CompositeRootRescueRagdoll::GetEventLevelData() {
-    return LevelDataOf(ProgressService().GameData().RescueRagdollData);
-}
-
-void CompositeRootRescueRagdoll::UpdateEventLeveData() {
-    RenewLevelData(ProgressService().GameData().RescueRagdollData, _dataFactory->GameData().RescueRagdollData);
-    SaveLoadService().Save();
 }
 
 int CompositeRootRescueRagdoll::LevelCount() const {
