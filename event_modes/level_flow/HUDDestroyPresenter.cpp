@@ -3,7 +3,6 @@
 #include "core/save/GameData.h"
 #include "engine/scene/Fields.h"
 #include "sandbox_screen/menus/ObjectSelectionMenu.h"
-#include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
 #include "sandbox_screen/windows/SettingWindow.h"
 #include "sandbox_screen/windows/ShopHUDPresenter.h"
 
