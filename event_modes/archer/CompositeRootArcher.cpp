@@ -1,7 +1,6 @@
 #include "event_modes/archer/CompositeRootArcher.h"
 
 #include "core/save/ModeData.h"
-#include "engine/scene/Device.h"
 #include "engine/scene/Fields.h"
 #include "event_modes/archer/ArcherLevel.h"
 #include "event_modes/archer/ThrowableWeapon.h"
@@ -26,13 +25,7 @@ int CompositeRootArcher::LevelCount() const {
 
 void CompositeRootArcher::BuildLevel(int levelIndex, Ref<ILevelCompleteCondition> winCondition,
                                      Ref<ILevelCompleteCondition> failCondition) {
-    const Ref<sandbox_screen::InterfaceWindowSwitcher> switcher =
-        HUD.Cast<HUDArcherRagdollPresenter>()->InterfaceWindowSwitcher();
-    if (Device::IsMobile()) {
-        _input = std::make_unique<TouchInput>(this, switcher);
-    } else {
-        _input = std::make_unique<MouseInput>(this, switcher);
-    }
+    _input = DeviceDrawUserInput(this, HUD->InterfaceWindowSwitcher());
     _level = Instantiate(_archerLevelConfig->GetLevelByIndex(levelIndex), Object());
     _input->StartUpdate();
     _projectilePath.Construct(_input.get(), MainCamera);
