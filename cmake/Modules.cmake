@@ -1,13 +1,21 @@
 # sandlark_module(DIRECTORY [USES directories...] [LIBRARIES targets...])
 #
-# Makes a library of every source below the directory, but for a program's main.cpp. Its target is the directory
-# with "_" for "/". It may include only the modules that it uses, directly or through them.
+# Makes a library of every source below the directory, but for a program's main.cpp and the sources of the modules
+# made before it below it. Its target is the directory with "_" for "/". It may include only the modules that it
+# uses, directly or through them.
 function(sandlark_module directory)
     cmake_parse_arguments(PARSE_ARGV 1 MODULE "" "" "USES;LIBRARIES")
     string(REPLACE "/" "_" target ${directory})
     string(REPLACE "/" "_" used "${MODULE_USES}")
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${directory}/*.cpp ${directory}/*.h)
     list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
+    get_property(modules GLOBAL PROPERTY SANDLARK_MODULES)
+    foreach(module IN LISTS modules)
+        if(module MATCHES "^${directory}/")
+            list(FILTER files EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${module}/")
+        endif()
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY SANDLARK_MODULES ${directory})
 
     set(visible ${directory})
     foreach(other IN LISTS used)

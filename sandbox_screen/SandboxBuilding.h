@@ -7,11 +7,11 @@
 #include "sandbox_screen/ads/AdsSettings.h"
 #include "sandbox_screen/hud/IHUDPresenter.h"
 #include "world/joining_tools/DrawTool.h"
+#include "world/joining_tools/ObjectInteractionHandler.h"
 #include "world/joining_tools/ToolSystem.h"
 #include "world/placement/AssetsProvider.h"
 #include "world/placement/DragAndDropEntity.h"
 #include "world/placement/ItemsFatory.h"
-#include "world/placement/ObjectInteractionHandler.h"
 
 namespace sandlark::core {
 class IScroll;

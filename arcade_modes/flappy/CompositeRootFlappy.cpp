@@ -6,23 +6,21 @@
 #include "core/analytics/GameModeTimer.h"
 #include "core/input/FlappyInput.h"
 #include "core/save/GameDataFactory.h"
-#include "core/sound/ISoundMaster.h"
 #include "engine/scene/Fields.h"
 #include "menu_rewards/ads/MiniGameAdsPresenter.h"
 
 namespace sandlark::arcade_modes::flappy {
 
 void CompositeRootFlappy::Describe(Fields& fields) {
-    CompositeRoot::Describe(fields);
-    FIELDS(_input, _container, _hUDFlappy, _obstacleGenerator, _adsPresenterComponent, _soundComponent, _gameModeTimer);
+    ArcadeRoot::Describe(fields);
+    FIELDS(_input, _container, _hUDFlappy, _obstacleGenerator);
 }
 
 void CompositeRootFlappy::InitializeInfrastructure() {
     SetSettings();
     PrepareRecord();
     core::GameData& record = ProgressService().GameData();
-    _soundMaster = _soundComponent.Cast<core::ISoundMaster>();
-    _soundMaster->Construct(*record.SoundData);
+    ConstructSound();
     _flappyFactory.emplace(_container);
     _obstacleGenerator->Construct();
     _adsPresenterComponent->Construct(_hUDFlappy->MiniGameNotationsWindow());

@@ -2,17 +2,11 @@
 
 #include <optional>
 
+#include "arcade_modes/ArcadeRoot.h"
 #include "arcade_modes/flappy/FlappyFactory.h"
-#include "core/bootstrap/CompositeRoot.h"
 
 namespace sandlark::core {
 class FlappyInput;
-class GameModeTimer;
-class ISoundMaster;
-}  // namespace sandlark::core
-
-namespace sandlark::menu_rewards {
-class MiniGameAdsPresenter;
 }
 
 namespace sandlark::arcade_modes::flappy {
@@ -22,7 +16,7 @@ class ObstacleGenerator;
 
 /// The root of the tap-to-fly run: it sets up the record, the sound, the gates, the factory of ragdolls, the ads and
 /// the HUD, which runs the rest.
-class CompositeRootFlappy final : public core::CompositeRoot {
+class CompositeRootFlappy final : public ArcadeRoot {
 public:
     void Describe(Fields& fields) override;
 
@@ -37,12 +31,8 @@ private:
     Ref<SceneObject> _container;
     Ref<HUDFlappyPresenter> _hUDFlappy;
     Ref<ObstacleGenerator> _obstacleGenerator;
-    Ref<menu_rewards::MiniGameAdsPresenter> _adsPresenterComponent;
-    Ref<Component> _soundComponent;
-    Ref<core::GameModeTimer> _gameModeTimer;
 
     std::optional<FlappyFactory> _flappyFactory;
-    Ref<core::ISoundMaster> _soundMaster;
 };
 
 }  // namespace sandlark::arcade_modes::flappy

@@ -5,7 +5,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Layers.h"
-#include "world/ragdolls/SpriteDamage.h"
+#include "world/damage/SpriteDamage.h"
 
 namespace sandlark::arcade_modes::flappy {
 

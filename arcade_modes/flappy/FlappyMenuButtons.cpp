@@ -65,6 +65,8 @@ void FlappyMenuButtons::OnContinueRewarded() {
     _flappyResurrection->Resurrect();
     _continueGameOverLocked->Object().SetActive(true);
     _continueGameOver->SetEnabled(false);
+    // The lock takes its place: its caption would show through the cover.
+    _continueGameOver->Object().SetActive(false);
     core::AnalyticEvents::OnRewardTaked(NameOf(core::GameMode::FlappyRagdoll_mode), "ragdoll_resurrection");
 }
 

@@ -8,9 +8,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "sandbox_screen/windows/Achievement.h"
-#include "sandbox_screen/windows/LeaderboardHandler.h"
+#include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
 #include "sandbox_screen/windows/NotationsWindow.h"
-#include "sandbox_screen/windows/SettingWindow.h"
 
 namespace sandlark::arcade_modes::flappy {
 
@@ -18,10 +17,9 @@ using core::ExtentionsCanvases;
 
 void HUDFlappyPresenter::Describe(Fields& fields) {
     FIELDS(_buttonsDownBar, _gameOverWindow, _webActivityButtons, _bannerButtons, _flappyMenuButtons,
-           _flappyChooseRagdollButtons, _flappyPointHandler, _flappyTutorial, _leaderboardHandler,
-           _miniGameSettingWindow, _languageHandler, _miniGameNotationsWindow, _interfaceWindowSwitcher,
-           _unlockConditionsSystem, _achievement, _hintUnlockNotationsWindow, _flappyRagdollTypeButtons, _localization,
-           _miniGameRouletteTimer);
+           _flappyChooseRagdollButtons, _flappyPointHandler, _flappyTutorial, _miniGameNotationsWindow,
+           _hintUnlockNotationsWindow, _flappyRagdollTypeButtons, _localization);
+    _windows.Describe(fields);
 }
 
 void HUDFlappyPresenter::Construct(Ref<core::IProgressService> progressService, Ref<IFlappyFactory> flappyFactory,
@@ -36,17 +34,12 @@ void HUDFlappyPresenter::Construct(Ref<core::IProgressService> progressService, 
 
     _buttonsAnimator.emplace();
     _flappyResurrection.emplace();
-    _miniGameSettingWindow->Construct(_soundMaster, &gameData.SoundData.value(), saveLoadService);
     _flappyTutorial.Construct(input);
-    _achievement->Construct(sceneLoader);
-    _unlockConditionsSystem.Construct(scriptableUnlockConditions, &gameData.SandboxData.value(), _achievement,
-                                      saveLoadService);
-    _flappyPointHandler.Construct(progressService, saveLoadService, &_unlockConditionsSystem);
-    _leaderboardHandler->Construct(this, {});
-    _languageHandler.Construct();
-    _interfaceWindowSwitcher->Construct();
+    _windows.Construct(this, sceneLoader, _soundMaster, gameData, scriptableUnlockConditions, saveLoadService);
+    _flappyPointHandler.Construct(progressService, saveLoadService, &_windows.UnlockConditions());
     _miniGameNotationsWindow->Construct(this);
-    _interfaceWindowSwitcher->SetTutorial({&_flappyChooseRagdollButtons, &_flappyTutorial, &_flappyPointHandler});
+    _windows.InterfaceWindowSwitcher().SetTutorial(
+        {&_flappyChooseRagdollButtons, &_flappyTutorial, &_flappyPointHandler});
 
     _flappyChooseRagdollButtons.Construct(
         progressService, &*_buttonsAnimator, _obstacleGenerator, &_flappyPointHandler, &_flappyTutorial, input,
@@ -57,7 +50,6 @@ void HUDFlappyPresenter::Construct(Ref<core::IProgressService> progressService, 
     _hintUnlockNotationsWindow.Construct(this, sceneLoader);
     _unlockHints.emplace(scriptableUnlockConditions, &_hintUnlockNotationsWindow, _localization);
     _flappyRagdollTypeButtons.Construct(&gameData.SandboxData.value(), &*_unlockHints);
-    _miniGameRouletteTimer.Construct(this);
 
     for (const Ref<CanvasGroup>& group : {_buttonsDownBar, _webActivityButtons, _bannerButtons}) {
         ExtentionsCanvases::EnableGroup(group);
@@ -67,14 +59,10 @@ void HUDFlappyPresenter::Construct(Ref<core::IProgressService> progressService, 
 void HUDFlappyPresenter::Dispose() {
     _flappyMenuButtons.Dispose();
     _flappyChooseRagdollButtons.Dispose();
-    if (_leaderboardHandler) _leaderboardHandler->Dispose();
-    _languageHandler.Dispose();
-    if (_miniGameSettingWindow) _miniGameSettingWindow->Dispose();
-    if (_interfaceWindowSwitcher) _interfaceWindowSwitcher->Dispose();
+    _windows.Dispose();
     if (_miniGameNotationsWindow) _miniGameNotationsWindow->Dispose();
     _hintUnlockNotationsWindow.Dispose();
     if (_flappyResurrection) _flappyResurrection->Dispose();
-    if (_achievement) _achievement->Dispose();
 }
 
 void HUDFlappyPresenter::OnPlayerDie() {
@@ -91,7 +79,7 @@ Ref<sandbox_screen::IMiniGameNotationsWindow> HUDFlappyPresenter::MiniGameNotati
 
 Routine HUDFlappyPresenter::ShowGameOver() {
     co_await Seconds(DelayAfterDeath);
-    while (_achievement->IsShowed()) co_await NextFrame();
+    while (_windows.Achievement().IsShowed()) co_await NextFrame();
     ExtentionsCanvases::EnableGroup(_gameOverWindow);
     _flappyPointHandler.OnFinished();
 }

@@ -8,10 +8,8 @@
 #include "arcade_modes/flappy/FlappyResurrection.h"
 #include "arcade_modes/flappy/FlappyTutorial.h"
 #include "engine/scene/Component.h"
-#include "menu_rewards/roulette/RouletteTimers.h"
-#include "sandbox_screen/hud/LanguageHandler.h"
+#include "event_modes/level_flow/ModeScreenWindows.h"
 #include "sandbox_screen/unlocks/HintUnlockNotationsWindow.h"
-#include "sandbox_screen/unlocks/UnlockConditionsSystem.h"
 #include "sandbox_screen/unlocks/UnlockHints.h"
 
 namespace sandlark {
@@ -29,12 +27,9 @@ class ScriptableUnlockConditions;
 }  // namespace sandlark::core
 
 namespace sandlark::sandbox_screen {
-class Achievement;
 class IAdsHandler;
 class IMiniGameNotationsWindow;
-class LeaderboardHandler;
 class MiniGameNotationsWindow;
-class MiniGameSettingWindow;
 }  // namespace sandlark::sandbox_screen
 
 namespace sandlark::arcade_modes::flappy {
@@ -72,17 +67,11 @@ private:
     FlappyChooseRagdollButtons _flappyChooseRagdollButtons;
     FlappyPointHandler _flappyPointHandler;
     FlappyTutorial _flappyTutorial;
-    Ref<sandbox_screen::LeaderboardHandler> _leaderboardHandler;
-    Ref<sandbox_screen::MiniGameSettingWindow> _miniGameSettingWindow;
-    sandbox_screen::LanguageHandler _languageHandler;
     Ref<sandbox_screen::MiniGameNotationsWindow> _miniGameNotationsWindow;
-    Ref<sandbox_screen::InterfaceWindowSwitcher> _interfaceWindowSwitcher;
-    sandbox_screen::UnlockConditionsSystem _unlockConditionsSystem;
-    Ref<sandbox_screen::Achievement> _achievement;
+    event_modes::ModeScreenWindows _windows;
     sandbox_screen::HintUnlockNotationsWindow _hintUnlockNotationsWindow;
     FlappyRagdollTypeButtons _flappyRagdollTypeButtons;
     Ref<Localization> _localization;
-    menu_rewards::MiniGameRouletteTimer _miniGameRouletteTimer;
 
     Ref<ObstacleGenerator> _obstacleGenerator;
     std::optional<FlappyButtonsAnimator> _buttonsAnimator;

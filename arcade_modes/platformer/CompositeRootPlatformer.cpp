@@ -6,7 +6,6 @@
 #include "core/analytics/GameModeTimer.h"
 #include "core/save/GameData.h"
 #include "core/save/RequireRecord.h"
-#include "core/sound/ISoundMaster.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "menu_rewards/ads/MiniGameAdsPresenter.h"
@@ -17,14 +16,12 @@ CompositeRootPlatformer::CompositeRootPlatformer() = default;
 CompositeRootPlatformer::~CompositeRootPlatformer() = default;
 
 void CompositeRootPlatformer::Describe(Fields& fields) {
-    CompositeRoot::Describe(fields);
-    FIELDS(_camera, _hud, _actionCamera, _levelHandler, _adsComponent, _soundComponent, _gameModeTimer, _player,
-           _levelsFolder);
+    ArcadeRoot::Describe(fields);
+    FIELDS(_camera, _hud, _actionCamera, _levelHandler, _player, _levelsFolder);
 }
 
 void CompositeRootPlatformer::InitializeInfrastructure() {
     _sceneLoader.emplace(*this);
-    _soundMaster = _soundComponent.Cast<core::ISoundMaster>();
     // Nothing steers the hero before it is constructed.
     _hud->Input()->DisableInput();
     _factory = std::make_unique<PlatformerFactory>(_levelsFolder);
@@ -33,10 +30,10 @@ void CompositeRootPlatformer::InitializeInfrastructure() {
     // Before anything shows the level number.
     data.StartIfUnset(PlatformerLevelHandler::LevelCount());
 
-    _soundMaster->Construct(*record.SoundData);
-    _adsComponent->Construct(_hud->MiniGameNotationsWindow());
-    _hud->Construct(_camera, &*_sceneLoader, _adsComponent, &ProgressService(), _soundMaster, &SaveLoadService(),
-                    ScriptableUnlockConditions());
+    ConstructSound();
+    _adsPresenterComponent->Construct(_hud->MiniGameNotationsWindow());
+    _hud->Construct(_camera, &*_sceneLoader, _adsPresenterComponent, &ProgressService(), _soundMaster,
+                    &SaveLoadService(), ScriptableUnlockConditions());
     _player->Construct(_hud->Input(), _hud, _soundMaster, &data, &SaveLoadService());
     _actionCamera->Construct(_player);
     _levelHandler->Construct(&data, _factory.get(), _actionCamera, _hud->CollectedCoinsView(), _soundMaster,

@@ -16,11 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "sandbox_screen/windows/Achievement.h"
-#include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
-#include "sandbox_screen/windows/LeaderboardHandler.h"
 #include "sandbox_screen/windows/NotationsWindow.h"
-#include "sandbox_screen/windows/SettingWindow.h"
 
 namespace sandlark::arcade_modes::platformer {
 
@@ -41,11 +37,6 @@ void CollectedCoinsView::Display() {
     _value->SetText(fmt::format("{}/{}", _coinValue, _maxCoins));
 }
 
-void PlatformerButtonsHandler::Describe(Fields& fields) {
-    FIELDS(_loadingWindow, _home, _restart, _continue, _restartRewarded, _continueRewarded, _homeDownBar,
-           _restartDownBar);
-}
-
 void PlatformerButtonsHandler::Construct(Ref<IAdsHandler> miniGameAdsHandler, Ref<core::SceneLoader> sceneLoader,
                                          core::PlatformerData* data, Ref<PlatformerGameOverHandler> gameOverHandler,
                                          Ref<core::ISaveLoadService> saveLoadService) {
@@ -54,27 +45,8 @@ void PlatformerButtonsHandler::Construct(Ref<IAdsHandler> miniGameAdsHandler, Re
     _sceneLoader = Require(sceneLoader, "sceneLoader");
     _gameOverHandler = Require(gameOverHandler, "gameOverHandler");
     _saveLoadService = Require(saveLoadService, "saveLoadService");
-    for (const Ref<Button>& home : {_home, _homeDownBar}) home->Clicked.Add(this, &PlatformerButtonsHandler::Home);
-    // After a win the record names the next level already, so continue plays it and restart replays a lost one.
-    for (const Ref<Button>& reload : {_restart, _restartDownBar, _continue}) {
-        reload->Clicked.Add(this, &PlatformerButtonsHandler::Reload);
-    }
-    _restartRewarded->Clicked.Add(this, &PlatformerButtonsHandler::OnRestartRewarded);
-    _continueRewarded->Clicked.Add(this, &PlatformerButtonsHandler::OnContinueRewarded);
-    ExtentionsCanvases::DisableGroup(_loadingWindow);
-}
-
-void PlatformerButtonsHandler::Dispose() {
-    for (const Ref<Button>& button :
-         {_home, _restart, _continue, _restartRewarded, _continueRewarded, _homeDownBar, _restartDownBar}) {
-        if (button) button->Clicked.Remove(this);
-    }
-}
-
-void PlatformerButtonsHandler::ShowContinue() {
-    _continue->Object().SetActive(true);
-    _restartRewarded->Object().SetActive(false);
-    _continueRewarded->Object().SetActive(false);
+    Bind([this] { Load(core::Scenes::MainMenu); }, [this] { Load(core::Scenes::RagdollPlatformer); },
+         [this] { OnRestartRewarded(); }, [this] { OnContinueRewarded(); });
 }
 
 void PlatformerButtonsHandler::ShowRewarded(Action onRewardShow) {
@@ -86,44 +58,33 @@ void PlatformerButtonsHandler::ShowRewarded(Action onRewardShow) {
     _restartRewarded->Object().SetActive(!_revived);
 }
 
-void PlatformerButtonsHandler::Home() {
-    _sceneLoader->Load(core::Scenes::MainMenu, [this] { ShowLoading(); });
-}
-
-void PlatformerButtonsHandler::Reload() {
-    _sceneLoader->Load(core::Scenes::RagdollPlatformer, [this] { ShowLoading(); });
+void PlatformerButtonsHandler::Load(core::Scenes scene) {
+    _sceneLoader->Load(scene, [this] { ShowLoading(); });
 }
 
 void PlatformerButtonsHandler::ShowLoading() {
     _gameOverHandler->CloseAllWindows();
-    ExtentionsCanvases::EnableGroup(_loadingWindow);
+    FadeLoadingIn();
 }
 
 void PlatformerButtonsHandler::OnRestartRewarded() {
-    if (_rewardStarted || _revived) return;
-    _rewardStarted = true;
-    _miniGameAdsHandler->ShowRewarded(
-        [this] {
-            _revived = true;
-            _restartRewarded->Object().SetActive(false);
-            if (_rewardShown) std::exchange(_rewardShown, {})();
-            _gameOverHandler->OnRestartRewarded();
-        },
-        [this] { _rewardStarted = false; });
+    if (_revived) return;
+    RequestReward(*_miniGameAdsHandler, [this] {
+        _revived = true;
+        _restartRewarded->Object().SetActive(false);
+        if (_rewardShown) std::exchange(_rewardShown, {})();
+        _gameOverHandler->OnRestartRewarded();
+    });
 }
 
 void PlatformerButtonsHandler::OnContinueRewarded() {
-    if (_rewardStarted) return;
-    _rewardStarted = true;
-    _miniGameAdsHandler->ShowRewarded(
-        [this] {
-            core::AnalyticEvents::OnRewardTaked(ModeName, "level_skipped");
-            _data->OnLevelDone();
-            _data->RandomizedLevelNumber = 0;
-            _saveLoadService->Save();
-            Reload();
-        },
-        [this] { _rewardStarted = false; });
+    RequestReward(*_miniGameAdsHandler, [this] {
+        core::AnalyticEvents::OnRewardTaked(ModeName, "level_skipped");
+        _data->OnLevelDone();
+        _data->RandomizedLevelNumber = 0;
+        _saveLoadService->Save();
+        Load(core::Scenes::RagdollPlatformer);
+    });
 }
 
 void PlatformerGameOverHandler::Describe(Fields& fields) {
@@ -214,9 +175,8 @@ Routine CommercialBreak::Wait() {
 
 void HUDPlatformerPresenter::Describe(Fields& fields) {
     FIELDS(_main, _input, _platformerAttackInputButton, _platformerJumpInputButton, _miniGameNotationsWindow,
-           _gameOverHandler, _platformerButtonsHandler, _collectedCoinsViewBehaviour, _leaderboardHandler,
-           _miniGameSettingWindow, _languageHandler, _interfaceWindowSwitcher, _unlockConditionsSystem, _achievement,
-           _miniGameRouletteTimer, _eventProgressBarView);
+           _gameOverHandler, _platformerButtonsHandler, _collectedCoinsViewBehaviour, _eventProgressBarView);
+    _windows.Describe(fields);
 }
 
 void HUDPlatformerPresenter::Construct(Ref<Camera> camera, Ref<core::SceneLoader> sceneLoader,
@@ -229,43 +189,32 @@ void HUDPlatformerPresenter::Construct(Ref<Camera> camera, Ref<core::SceneLoader
     _data = &core::RequireRecord(record.PlatformerData, "PlatformerData");
 
     _main->SetWorldCamera(camera);
-    _miniGameSettingWindow->Construct(_soundMaster, &*record.SoundData, saveLoadService);
     _platformerAttackInputButton->Construct(&_input);
     _platformerJumpInputButton->Construct(&_input);
-    _achievement->Construct(sceneLoader);
-    _unlockConditionsSystem.Construct(scriptableUnlockConditions, &*record.SandboxData, _achievement, saveLoadService);
+    _windows.Construct(this, sceneLoader, _soundMaster, record, scriptableUnlockConditions, saveLoadService);
     _miniGameNotationsWindow->Construct(this);
 
     _gameOverHandler.Construct(&_platformerButtonsHandler, &_input, _collectedCoinsViewBehaviour, this,
-                               &_unlockConditionsSystem, _data);
+                               &_windows.UnlockConditions(), _data);
     _platformerButtonsHandler.Construct(_miniGameAdsHandler, sceneLoader, _data, &_gameOverHandler, saveLoadService);
-
-    _leaderboardHandler->Construct(this, {});
-    _languageHandler.Construct();
-    _interfaceWindowSwitcher->Construct();
     _miniGameAdsHandler->AddDisablingSystem(&_input);
-    _miniGameRouletteTimer.Construct(this);
 
-    _unlockConditionsSystem.TryUnlock(static_cast<float>(_data->CurrentLevelNumber), NeedSave);
     _currentLevelIndex = _data->CurrentLevelNumber;
     _currentMaxIndex = _data->MaxLevelNumber;
+    _windows.UnlockConditions().TryUnlock(static_cast<float>(_currentLevelIndex), NeedSave);
     _eventProgressBarView->Construct(this, _currentLevelIndex, _currentMaxIndex, 0);
-    if (!_unlockConditionsSystem.AchievementCompleted()) _miniGameAdsHandler->ShowInterstial();
+    if (!_windows.UnlockConditions().AchievementCompleted()) _miniGameAdsHandler->ShowInterstial();
 }
 
 void HUDPlatformerPresenter::Dispose() {
     _platformerButtonsHandler.Dispose();
-    _leaderboardHandler->Dispose();
-    _languageHandler.Dispose();
-    _miniGameSettingWindow->Dispose();
-    _interfaceWindowSwitcher->Dispose();
+    _windows.Dispose();
     _miniGameNotationsWindow->Dispose();
-    _achievement->Dispose();
 }
 
 void HUDPlatformerPresenter::ShowLooseWindow(Action onRewardShow) {
     if (_gameOver) return;
-    if (_achievement->IsShowed()) _achievement->HideImmieditely();
+    _windows.HideAchievement();
     _gameOver = true;
     _gameOverHandler.OnPlayerDead(std::move(onRewardShow));
     core::AnalyticEvents::OnFail(ModeName, std::to_string(_data->CurrentLevelNumber), "player_dead");

@@ -2,10 +2,9 @@
 
 #include "arcade_modes/platformer/PlatformerInput.h"
 #include "core/save/ModeData.h"
+#include "event_modes/level_flow/EndPanelButtons.h"
 #include "event_modes/level_flow/EventProgressBarView.h"
-#include "menu_rewards/roulette/RouletteTimers.h"
-#include "sandbox_screen/hud/LanguageHandler.h"
-#include "sandbox_screen/unlocks/UnlockConditionsSystem.h"
+#include "event_modes/level_flow/ModeScreenWindows.h"
 
 namespace sandlark {
 class Button;
@@ -24,11 +23,7 @@ class ScriptableUnlockConditions;
 }  // namespace sandlark::core
 
 namespace sandlark::sandbox_screen {
-class Achievement;
 class IMiniGameNotationsWindow;
-class InterfaceWindowSwitcher;
-class LeaderboardHandler;
-class MiniGameSettingWindow;
 class NotationsWindow;
 }  // namespace sandlark::sandbox_screen
 
@@ -75,33 +70,20 @@ class PlatformerGameOverHandler;
 
 /// Home, restart and continue, and the rewarded revive and skip of the lost panel. The revive is there until it has
 /// been granted once; the skip counts the level as done.
-class PlatformerButtonsHandler final : public Tracked {
+class PlatformerButtonsHandler final : public event_modes::EndPanelButtons {
 public:
-    void Describe(Fields& fields);
-
     void Construct(Ref<sandbox_screen::IAdsHandler> miniGameAdsHandler, Ref<core::SceneLoader> sceneLoader,
                    core::PlatformerData* data, Ref<PlatformerGameOverHandler> gameOverHandler,
                    Ref<core::ISaveLoadService> saveLoadService);
-    void Dispose();
 
-    void ShowContinue();
+    void ShowContinue() { OfferNext(); }
     void ShowRewarded(Action onRewardShow);
 
 private:
-    void Home();
-    void Reload();
+    void Load(core::Scenes scene);
     void OnRestartRewarded();
     void OnContinueRewarded();
     void ShowLoading();
-
-    Ref<CanvasGroup> _loadingWindow;
-    Ref<Button> _home;
-    Ref<Button> _restart;
-    Ref<Button> _continue;
-    Ref<Button> _restartRewarded;
-    Ref<Button> _continueRewarded;
-    Ref<Button> _homeDownBar;
-    Ref<Button> _restartDownBar;
 
     Action _rewardShown;
     core::PlatformerData* _data = nullptr;
@@ -109,7 +91,6 @@ private:
     Ref<PlatformerGameOverHandler> _gameOverHandler;
     Ref<sandbox_screen::IAdsHandler> _miniGameAdsHandler;
     Ref<core::ISaveLoadService> _saveLoadService;
-    bool _rewardStarted = false;
     bool _revived = false;
 };
 
@@ -202,13 +183,7 @@ private:
     PlatformerGameOverHandler _gameOverHandler;
     PlatformerButtonsHandler _platformerButtonsHandler;
     Ref<platformer::CollectedCoinsView> _collectedCoinsViewBehaviour;
-    Ref<sandbox_screen::LeaderboardHandler> _leaderboardHandler;
-    Ref<sandbox_screen::MiniGameSettingWindow> _miniGameSettingWindow;
-    sandbox_screen::LanguageHandler _languageHandler;
-    Ref<sandbox_screen::InterfaceWindowSwitcher> _interfaceWindowSwitcher;
-    sandbox_screen::UnlockConditionsSystem _unlockConditionsSystem;
-    Ref<sandbox_screen::Achievement> _achievement;
-    menu_rewards::MiniGameRouletteTimer _miniGameRouletteTimer;
+    event_modes::ModeScreenWindows _windows;
     Ref<event_modes::EventProgressBarView> _eventProgressBarView;
 
     bool _gameOver = false;

@@ -112,18 +112,7 @@ void PlatformerLevelHandler::Construct(core::PlatformerData* data, Ref<IPlatform
 void PlatformerLevelHandler::LoadLevel() {
     if (_currentLevel) Destroy(_currentLevel->Object());
     _currentLevel = nullptr;
-    if (_data->MaxLevelNumber < _data->CurrentLevelNumber) {
-        if (_data->RandomizedLevelNumber != 0) {
-            Build(_data->RandomizedLevelNumber);
-        } else {
-            const int drawn = Random::Range(MinRandomLevel, _data->MaxLevelNumber);
-            Build(drawn);
-            _data->RandomizedLevelNumber = drawn;
-            _saveLoadService->Save();
-        }
-    } else {
-        Build(_currentNumber);
-    }
+    Build(_data->LevelToPlay(MinRandomLevel, *_saveLoadService));
     if (!_currentLevel) {
         const int drawn = Random::Range(MinRandomLevel, MaxFailedLevel);
         if (Build(drawn)) {

@@ -36,7 +36,19 @@ void PlatformerPlayerMovement::Construct(Ref<IPlatformerInput> input, Ref<Player
     _animator = Require(animator, "animator");
     _flipper = Require(flipper, "flipper");
     _input->Jump().Add(this, &PlatformerPlayerMovement::Jump);
+    _clearPosition = _rigidbody->Position();
     _isConstructed = true;
+}
+
+void PlatformerPlayerMovement::Resurrection() {
+    _isDead = false;
+    // Standing up where it fell would kill it again at once.
+    if (!IsClear(_rigidbody->Position())) _rigidbody->SetPosition(_clearPosition);
+}
+
+bool PlatformerPlayerMovement::IsClear(Vec2 position) const {
+    return Physics::OverlapCircle(position, ClearRadius, QueryFilter{LayerMask::Of(PlayerCollisionHandler::Obstacle)})
+        .empty();
 }
 
 void PlatformerPlayerMovement::Dispose() {
@@ -70,6 +82,7 @@ void PlatformerPlayerMovement::Step() {
     // Along the ground first, which a body in the air has none of, then upright.
     Move(Vec2(_groundNormal.y, -_groundNormal.x) * delta.x, false);
     Move(Vec2(0, 1) * delta.y, true);
+    if (_grounded && IsClear(_rigidbody->Position())) _clearPosition = _rigidbody->Position();
 }
 
 void PlatformerPlayerMovement::Move(Vec2 move, bool yMovement) {

@@ -46,6 +46,8 @@ public:
     static constexpr float MinGroundNormalY = 0.65f;
     static constexpr float GravityModifier = 1;
     static constexpr size_t MaxHits = 16;
+    /// How far from anything on the layer "Obstacle" a place on the ground must be for a revive to stand there.
+    static constexpr float ClearRadius = 0.8f;
 
     void Describe(Fields& fields);
 
@@ -56,7 +58,8 @@ public:
     /// Once a physics step.
     void Step();
     void OnDie() { _isDead = true; }
-    void Resurrection() { _isDead = false; }
+    /// Back to steering; a hero that fell onto spikes or a swordsman stands up at the last clear place it stood on.
+    void Resurrection();
 
     bool Grounded() const { return _grounded; }
     Vec2 Velocity() const { return _velocity; }
@@ -64,6 +67,7 @@ public:
 private:
     void Jump();
     void Move(Vec2 move, bool yMovement);
+    bool IsClear(Vec2 position) const;
 
     Ref<RigidBody> _rigidbody;
     LayerMask _layerMask;
@@ -77,6 +81,7 @@ private:
     Ref<PlayerFlipper> _flipper;
     Vec2 _velocity;
     Vec2 _groundNormal;
+    Vec2 _clearPosition;
     float _targetVelocityX = 0;
     bool _isConstructed = false;
     bool _grounded = false;

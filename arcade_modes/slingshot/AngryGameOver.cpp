@@ -22,11 +22,6 @@ const std::string_view ModeName = NameOf(core::GameMode::AngryRagdolls_mode);
 
 }  // namespace
 
-void AngryButtonsHandler::Describe(Fields& fields) {
-    FIELDS(_loadingWindow, _home, _restart, _continue, _restartRewarded, _continueRewarded, _homeDownBar,
-           _restartDownBar);
-}
-
 void AngryButtonsHandler::Construct(Ref<sandbox_screen::IAdsHandler> miniGameAdsHandler,
                                     Ref<core::SceneLoader> sceneLoader, core::AngryData* data,
                                     Ref<GameOverHandler> gameOverHandler, Ref<event_modes::LevelViewer> levelViewer,
@@ -37,24 +32,8 @@ void AngryButtonsHandler::Construct(Ref<sandbox_screen::IAdsHandler> miniGameAds
     _gameOverHandler = gameOverHandler;
     _levelViewer = levelViewer;
     _saveLoadService = saveLoadService;
-    for (const Ref<Button>& home : {_home, _homeDownBar}) home->Clicked.Add(this, &AngryButtonsHandler::Home);
-    for (const Ref<Button>& restart : {_restart, _restartDownBar, _continue}) {
-        restart->Clicked.Add(this, &AngryButtonsHandler::Restart);
-    }
-    _restartRewarded->Clicked.Add(this, &AngryButtonsHandler::OnRestartRewarded);
-    _continueRewarded->Clicked.Add(this, &AngryButtonsHandler::OnContinueRewarded);
-    ExtentionsCanvases::DisableGroup(_loadingWindow);
-}
-
-void AngryButtonsHandler::Dispose() {
-    for (const Ref<Button>& button :
-         {_home, _restart, _continue, _restartRewarded, _continueRewarded, _homeDownBar, _restartDownBar}) {
-        if (button) button->Clicked.Remove(this);
-    }
-}
-
-void AngryButtonsHandler::ShowContinue() {
-    event_modes::OfferContinue(*_continue, *_restartRewarded, *_continueRewarded);
+    Bind([this] { Load(core::Scenes::MainMenu); }, [this] { Load(core::Scenes::AngryRagdoll); },
+         [this] { OnRestartRewarded(); }, [this] { OnContinueRewarded(); });
 }
 
 void AngryButtonsHandler::ShowRewarded(Action onRewardShow) {
@@ -63,45 +42,32 @@ void AngryButtonsHandler::ShowRewarded(Action onRewardShow) {
     event_modes::OfferRewarded(*_continue, *_restartRewarded, *_continueRewarded);
 }
 
-void AngryButtonsHandler::Home() {
-    _sceneLoader->Load(core::Scenes::MainMenu, [this] { LoadingStep(); });
-}
-
-void AngryButtonsHandler::Restart() {
-    // A win has saved the next level already, so this plays it.
-    _sceneLoader->Load(core::Scenes::AngryRagdoll, [this] { LoadingStep(); });
+void AngryButtonsHandler::Load(core::Scenes scene) {
+    _sceneLoader->Load(scene, [this] { LoadingStep(); });
 }
 
 void AngryButtonsHandler::LoadingStep() {
     _gameOverHandler->CloseAllWindows();
-    ExtentionsCanvases::EnableGroup(_loadingWindow);
+    FadeLoadingIn();
     _levelViewer->Close();
 }
 
 void AngryButtonsHandler::OnRestartRewarded() {
-    if (_rewardStarted) return;
-    _rewardStarted = true;
-    _miniGameAdsHandler->ShowRewarded(
-        [this] {
-            if (_rewardShown) _rewardShown();
-            core::AnalyticEvents::OnRewardTaked(ModeName, "added_reward_ragdolls");
-            _gameOverHandler->OnRestartRewarded();
-        },
-        [this] { _rewardStarted = false; });
+    RequestReward(*_miniGameAdsHandler, [this] {
+        if (_rewardShown) _rewardShown();
+        core::AnalyticEvents::OnRewardTaked(ModeName, "added_reward_ragdolls");
+        _gameOverHandler->OnRestartRewarded();
+    });
 }
 
 void AngryButtonsHandler::OnContinueRewarded() {
-    if (_rewardStarted) return;
-    _rewardStarted = true;
-    _miniGameAdsHandler->ShowRewarded(
-        [this] {
-            core::AnalyticEvents::OnRewardTaked(ModeName, "level_skipped");
-            _data->RandomizedLevelNumber = 0;
-            _data->OnLevelDone();
-            _saveLoadService->Save();
-            _sceneLoader->Load(core::Scenes::AngryRagdoll, [this] { LoadingStep(); });
-        },
-        [this] { _rewardStarted = false; });
+    RequestReward(*_miniGameAdsHandler, [this] {
+        core::AnalyticEvents::OnRewardTaked(ModeName, "level_skipped");
+        _data->RandomizedLevelNumber = 0;
+        _data->OnLevelDone();
+        _saveLoadService->Save();
+        Load(core::Scenes::AngryRagdoll);
+    });
 }
 
 void GameOverHandler::Describe(Fields& fields) {

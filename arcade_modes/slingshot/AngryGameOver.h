@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/save/ModeData.h"
+#include "core/scenes/Scenes.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/SceneObject.h"
+#include "event_modes/level_flow/EndPanelButtons.h"
 
 namespace sandlark {
 class Button;
@@ -31,35 +33,22 @@ class GameOverHandler;
 
 /// The slingshot's buttons: home, restart and next, the rewarded revive and skip on the end panel, and home and
 /// restart beside the play.
-class AngryButtonsHandler final : public Tracked {
+class AngryButtonsHandler final : public event_modes::EndPanelButtons {
 public:
-    void Describe(Fields& fields);
-
     void Construct(Ref<sandbox_screen::IAdsHandler> miniGameAdsHandler, Ref<core::SceneLoader> sceneLoader,
                    core::AngryData* data, Ref<GameOverHandler> gameOverHandler,
                    Ref<event_modes::LevelViewer> levelViewer, Ref<core::ISaveLoadService> saveLoadService);
-    void Dispose();
 
-    void ShowContinue();
+    void ShowContinue() { OfferNext(); }
     /// The revive on the first failure of a scene, the skip after that; `onRewardShow` runs when the revive is
     /// granted.
     void ShowRewarded(Action onRewardShow);
 
 private:
-    void Home();
-    void Restart();
+    void Load(core::Scenes scene);
     void OnRestartRewarded();
     void OnContinueRewarded();
     void LoadingStep();
-
-    Ref<CanvasGroup> _loadingWindow;
-    Ref<Button> _home;
-    Ref<Button> _restart;
-    Ref<Button> _continue;
-    Ref<Button> _restartRewarded;
-    Ref<Button> _continueRewarded;
-    Ref<Button> _homeDownBar;
-    Ref<Button> _restartDownBar;
 
     Action _rewardShown;
     core::AngryData* _data = nullptr;
@@ -68,7 +57,6 @@ private:
     Ref<GameOverHandler> _gameOverHandler;
     Ref<sandbox_screen::IAdsHandler> _miniGameAdsHandler;
     Ref<core::ISaveLoadService> _saveLoadService;
-    bool _rewardStarted = false;
 };
 
 /// The end panel: failed five seconds after the ragdolls are used up unless the level is won meanwhile, won 1.3

@@ -17,7 +17,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Device.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Resources.h"
 #include "world/items/structures/Part.h"
 #include "world/items/structures/ShardCutter.h"
@@ -105,18 +104,7 @@ void AngryLevelHandler::Construct(Ref<core::IProgressService> progressService, R
 void AngryLevelHandler::LoadLevel() {
     if (_currentLevel) Destroy(_currentLevel->Object());
     _currentLevel = nullptr;
-    if (_data->CurrentLevelNumber > _data->MaxLevelNumber) {
-        if (_data->RandomizedLevelNumber != 0) {
-            Build(_data->RandomizedLevelNumber);
-        } else {
-            const int drawn = Random::Range(MinRandomLevel, _data->MaxLevelNumber);
-            Build(drawn);
-            _data->RandomizedLevelNumber = drawn;
-            _saveLoadService->Save();
-        }
-    } else {
-        Build(_currentNumber);
-    }
+    Build(_data->LevelToPlay(MinRandomLevel, *_saveLoadService));
     if (!_currentLevel) {
         Build(_currentNumber - 1);
         _data->DecreaseLevel();

@@ -7,7 +7,6 @@
 #include "core/input/InputRoot.h"
 #include "core/save/GameData.h"
 #include "core/save/RequireRecord.h"
-#include "core/sound/ISoundMaster.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "menu_rewards/ads/MiniGameAdsPresenter.h"
@@ -18,14 +17,13 @@ CompositeRootAngry::CompositeRootAngry() = default;
 CompositeRootAngry::~CompositeRootAngry() = default;
 
 void CompositeRootAngry::Describe(Fields& fields) {
-    CompositeRoot::Describe(fields);
-    FIELDS(_camera, _actionCamera, _followCamera, _hud, _slingShotPresenter, _angryLevelHandler, _adsPresenterComponent,
-           _inputRootComponent, _soundComponent, _gameModeTimer, _levelsFolder, _ragdollsFolder);
+    ArcadeRoot::Describe(fields);
+    FIELDS(_camera, _actionCamera, _followCamera, _hud, _slingShotPresenter, _angryLevelHandler, _inputRootComponent,
+           _levelsFolder, _ragdollsFolder);
 }
 
 void CompositeRootAngry::InitializeInfrastructure() {
     _inputRoot = _inputRootComponent.Cast<core::IInputRoot>();
-    _soundMaster = _soundComponent.Cast<core::ISoundMaster>();
     _rayCaster.emplace(_camera);
     _sceneLoader.emplace(*this);
     _angryFactory = std::make_unique<AngryFactory>(_levelsFolder, _ragdollsFolder);
@@ -34,7 +32,7 @@ void CompositeRootAngry::InitializeInfrastructure() {
     // Before anything shows the level number.
     data.StartIfUnset(AngryLevelHandler::LevelCount());
 
-    _soundMaster->Construct(*record.SoundData);
+    ConstructSound();
     _inputRoot->Construct(_camera, _actionCamera, _followCamera, &*_rayCaster);
     _adsPresenterComponent->Construct(_hud->MiniGameNotations());
     _hud->Construct(_camera, &*_sceneLoader, _adsPresenterComponent, &ProgressService(), _slingShotPresenter->Point(),

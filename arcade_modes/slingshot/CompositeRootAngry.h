@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/bootstrap/CompositeRoot.h"
+#include "arcade_modes/ArcadeRoot.h"
 #include "core/raycast/RayCaster.h"
 
 namespace sandlark {
@@ -12,13 +12,7 @@ class VirtualCamera;
 }  // namespace sandlark
 
 namespace sandlark::core {
-class GameModeTimer;
 class IInputRoot;
-class ISoundMaster;
-}  // namespace sandlark::core
-
-namespace sandlark::menu_rewards {
-class MiniGameAdsPresenter;
 }
 
 namespace sandlark::arcade_modes::slingshot {
@@ -29,7 +23,7 @@ class HUDAngryRagdollsPresenter;
 class SlingShotPresenter;
 
 /// The slingshot's scene: the HUD, the sling and the level of the record, and the mode's play-time counter.
-class CompositeRootAngry final : public core::CompositeRoot {
+class CompositeRootAngry final : public ArcadeRoot {
 public:
     CompositeRootAngry();
     ~CompositeRootAngry() override;
@@ -45,10 +39,7 @@ private:
     Ref<HUDAngryRagdollsPresenter> _hud;
     Ref<SlingShotPresenter> _slingShotPresenter;
     Ref<AngryLevelHandler> _angryLevelHandler;
-    Ref<menu_rewards::MiniGameAdsPresenter> _adsPresenterComponent;
     Ref<Component> _inputRootComponent;
-    Ref<Component> _soundComponent;
-    Ref<core::GameModeTimer> _gameModeTimer;
     /// The template folders of the levels and of the launched ragdolls.
     std::string _levelsFolder = "AngryLevels";
     std::string _ragdollsFolder = "AngryRagdolls";
@@ -57,7 +48,6 @@ private:
     std::optional<core::SceneLoader> _sceneLoader;
     std::optional<core::RayCaster> _rayCaster;
     Ref<core::IInputRoot> _inputRoot;
-    Ref<core::ISoundMaster> _soundMaster;
 };
 
 }  // namespace sandlark::arcade_modes::slingshot

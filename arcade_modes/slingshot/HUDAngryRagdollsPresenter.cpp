@@ -5,21 +5,16 @@
 #include "core/save/SaveLoadService.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
-#include "sandbox_screen/ads/Ads.h"
-#include "sandbox_screen/windows/Achievement.h"
 #include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
-#include "sandbox_screen/windows/LeaderboardHandler.h"
 #include "sandbox_screen/windows/NotationsWindow.h"
-#include "sandbox_screen/windows/SettingWindow.h"
 
 namespace sandlark::arcade_modes::slingshot {
 
 using namespace sandbox_screen;
 
 void HUDAngryRagdollsPresenter::Describe(Fields& fields) {
-    FIELDS(_main, _gameOverHandler, _angryButtonsHandler, _miniGameNotationsWindow, _levelViewer, _tutorial,
-           _leaderboardHandler, _miniGameSettingWindow, _languageHandler, _interfaceWindowSwitcher,
-           _unlockConditionsSystem, _achievement, _miniGameRouletteTimer);
+    FIELDS(_main, _gameOverHandler, _angryButtonsHandler, _miniGameNotationsWindow, _levelViewer, _tutorial);
+    _windows.Describe(fields);
 }
 
 void HUDAngryRagdollsPresenter::Construct(Ref<Camera> camera, Ref<core::SceneLoader> sceneLoader,
@@ -34,39 +29,27 @@ void HUDAngryRagdollsPresenter::Construct(Ref<Camera> camera, Ref<core::SceneLoa
     _miniGameAdsHandler = Require(miniGameAdsHandler, "miniGameAdsHandler");
     core::GameData& record = progress->GameData();
 
-    _miniGameSettingWindow->Construct(_soundMaster, &*record.SoundData, saveLoadService);
     _main->SetWorldCamera(camera);
     _tutorial.Construct(slingPoint, this);
     _miniGameNotationsWindow->Construct(this);
     _levelViewer.Construct(_data->CurrentLevelNumber);
     _angryButtonsHandler.Construct(miniGameAdsHandler, sceneLoader, _data, &_gameOverHandler, &_levelViewer,
                                    saveLoadService);
-    _achievement->Construct(sceneLoader);
-    _unlockConditionsSystem.Construct(scriptableUnlockConditions, &*record.SandboxData, _achievement, saveLoadService);
+    _windows.Construct(this, sceneLoader, _soundMaster, record, scriptableUnlockConditions, saveLoadService);
     _gameOverHandler.Construct(&_angryButtonsHandler, this, &record, scriptableUnlockConditions);
-    _leaderboardHandler->Construct(this, {});
-    _languageHandler.Construct();
-    _interfaceWindowSwitcher->Construct();
-    _interfaceWindowSwitcher->SetTutorial({Ref<IMiniGameTutorial>(&_tutorial)});
-    _miniGameRouletteTimer.Construct(this);
-
-    _unlockConditionsSystem.TryUnlock(static_cast<float>(_data->CurrentLevelNumber), true);
-    if (!_unlockConditionsSystem.AchievementCompleted()) _miniGameAdsHandler->ShowInterstial();
+    _windows.InterfaceWindowSwitcher().SetTutorial({Ref<IMiniGameTutorial>(&_tutorial)});
+    _windows.UnlockOrShowInterstitial(_data->CurrentLevelNumber, *_miniGameAdsHandler);
 }
 
 void HUDAngryRagdollsPresenter::Dispose() {
-    _leaderboardHandler->Dispose();
-    _languageHandler.Dispose();
-    _miniGameSettingWindow->Dispose();
-    _interfaceWindowSwitcher->Dispose();
+    _windows.Dispose();
     _miniGameNotationsWindow->Dispose();
-    _achievement->Dispose();
     _tutorial.Dispose();
 }
 
 void HUDAngryRagdollsPresenter::OnRagdollsEnd(Action onRewardShow) {
     _gameOverHandler.OnRagdollsEnd(std::move(onRewardShow));
-    HideAchievement();
+    _windows.HideAchievement();
 }
 
 void HUDAngryRagdollsPresenter::OnAllEnemieDead() {
@@ -75,15 +58,11 @@ void HUDAngryRagdollsPresenter::OnAllEnemieDead() {
     _saveLoadService->Save();
     _gameOverHandler.OnAllEnemiesDead();
     _levelViewer.Close();
-    HideAchievement();
+    _windows.HideAchievement();
 }
 
 Ref<IMiniGameNotationsWindow> HUDAngryRagdollsPresenter::MiniGameNotations() const {
     return _miniGameNotationsWindow;
-}
-
-void HUDAngryRagdollsPresenter::HideAchievement() {
-    if (_achievement->IsShowed()) _achievement->HideImmieditely();
 }
 
 }  // namespace sandlark::arcade_modes::slingshot

@@ -3,9 +3,7 @@
 #include "arcade_modes/slingshot/AngryGameOver.h"
 #include "event_modes/level_flow/AngryRagdollTutorial.h"
 #include "event_modes/level_flow/EventProgressBarView.h"
-#include "menu_rewards/roulette/RouletteTimers.h"
-#include "sandbox_screen/hud/LanguageHandler.h"
-#include "sandbox_screen/unlocks/UnlockConditionsSystem.h"
+#include "event_modes/level_flow/ModeScreenWindows.h"
 
 namespace sandlark {
 class Camera;
@@ -19,11 +17,7 @@ class ScriptableUnlockConditions;
 }  // namespace sandlark::core
 
 namespace sandlark::sandbox_screen {
-class Achievement;
 class IMiniGameNotationsWindow;
-class InterfaceWindowSwitcher;
-class LeaderboardHandler;
-class MiniGameSettingWindow;
 class NotationsWindow;
 }  // namespace sandlark::sandbox_screen
 
@@ -60,7 +54,6 @@ public:
 
 private:
     void OnDestroy() override { _angryButtonsHandler.Dispose(); }
-    void HideAchievement();
 
     Ref<Canvas> _main;
     GameOverHandler _gameOverHandler;
@@ -68,13 +61,7 @@ private:
     Ref<sandbox_screen::NotationsWindow> _miniGameNotationsWindow;
     event_modes::LevelViewer _levelViewer;
     event_modes::AngryRagdollTutorial _tutorial;
-    Ref<sandbox_screen::LeaderboardHandler> _leaderboardHandler;
-    Ref<sandbox_screen::MiniGameSettingWindow> _miniGameSettingWindow;
-    sandbox_screen::LanguageHandler _languageHandler;
-    Ref<sandbox_screen::InterfaceWindowSwitcher> _interfaceWindowSwitcher;
-    sandbox_screen::UnlockConditionsSystem _unlockConditionsSystem;
-    Ref<sandbox_screen::Achievement> _achievement;
-    menu_rewards::MiniGameRouletteTimer _miniGameRouletteTimer;
+    event_modes::ModeScreenWindows _windows;
 
     Ref<core::ISoundMaster> _soundMaster;
     core::AngryData* _data = nullptr;

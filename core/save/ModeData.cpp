@@ -1,6 +1,7 @@
 #include "core/save/ModeData.h"
 
 #include "core/helpers/SaturatingAdd.h"
+#include "core/save/SaveLoadService.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Random.h"
 
@@ -23,6 +24,15 @@ void ArcadeLevelData::StartIfUnset(int levelCount) {
     if (CurrentLevelNumber > 0) return;
     CurrentLevelNumber = 1;
     MaxLevelNumber = levelCount;
+}
+
+int ArcadeLevelData::LevelToPlay(int minRandom, ISaveLoadService& saveLoadService) {
+    if (CurrentLevelNumber <= MaxLevelNumber) return CurrentLevelNumber;
+    if (RandomizedLevelNumber == 0) {
+        RandomizedLevelNumber = Random::Range(minRandom, MaxLevelNumber);
+        saveLoadService.Save();
+    }
+    return RandomizedLevelNumber;
 }
 
 void PlatformerData::DecreaseLevel() {

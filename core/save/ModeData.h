@@ -6,6 +6,8 @@
 
 namespace sandlark::core {
 
+class ISaveLoadService;
+
 /// How far the player has come in a mode of numbered levels.
 struct LevelProgress {
     void OnLevelDone();
@@ -25,6 +27,9 @@ struct ArcadeLevelData : LevelProgress {
     /// A record that has not started the mode, or whose level lies below the first, starts at the first of the
     /// mode's `levelCount` levels.
     void StartIfUnset(int levelCount);
+    /// The level to play: the current one until every level is done, then a replay, kept until it is won. A new
+    /// replay is drawn from `minRandom` up to the last level, which is left out, and saved at once.
+    int LevelToPlay(int minRandom, ISaveLoadService& saveLoadService);
 
     std::optional<core::GameModeTimerDataList> GameModeTimerDataList;
 };

@@ -40,6 +40,10 @@ void HandAnimation::StartRestAnimation(float time) {
     TurnTo(_defaultUpperArmAngle, _defaultForeArmAngle, time);
 }
 
+void HandAnimation::ShowKnife() {
+    if (_knifeSprite) _knifeSprite->SetEnabled(true);
+}
+
 void HandAnimation::TurnTo(float upperArmAngle, float foreArmAngle, float time) {
     Tweens::LocalRotate(_upperArmTransform, upperArmAngle, time);
     Tweens::LocalRotate(_foreArmTransform, foreArmAngle, time);
@@ -105,6 +109,7 @@ void ThrowableWeapon::OnPathComplete() {
     --_currentThrowsCount;
     _path->Clear();
     if (_currentThrowsCount > 0) {
+        _handAnimation.ShowKnife();
         _playerInput->SetBlock(false);
         return;
     }
@@ -120,6 +125,7 @@ Routine ThrowableWeapon::FailLater() {
 void ThrowableWeapon::RestoreThrows() {
     _failRoutine.Stop();
     _currentThrowsCount = _throwsCount;
+    _handAnimation.ShowKnife();
     _path->AllowDrawing();
     _playerInput->SetBlock(false);
 }

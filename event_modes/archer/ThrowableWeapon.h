@@ -42,6 +42,8 @@ public:
     void StartTrowAnimation(Action animationCallback);
     /// Back to rest.
     void StartRestAnimation(float time);
+    /// A knife in the hand again, for the next throw.
+    void ShowKnife();
 
 private:
     void TurnTo(float upperArmAngle, float foreArmAngle, float time);

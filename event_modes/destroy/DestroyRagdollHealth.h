@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "world/ragdolls/Destruction.h"
+#include "world/damage/Destruction.h"
 
 namespace sandlark {
 class SpriteRenderer;

@@ -5,9 +5,9 @@
 #include "event_modes/level_flow/EventHUDPresenter.h"
 #include "menu_rewards/shop/ShopRoot.h"
 #include "sandbox_screen/buttons/RewardAdWindow.h"
+#include "sandbox_screen/buttons/UnlockableSandboxItems.h"
 #include "sandbox_screen/hud/ItemsSpawner.h"
 #include "sandbox_screen/hud/ItemsStandartSpawnPositions.h"
-#include "sandbox_screen/hud/SelectEntity.h"
 #include "sandbox_screen/hud/TimeMenu.h"
 #include "sandbox_screen/menus/FlipButton.h"
 #include "sandbox_screen/menus/IconsAnimator.h"
@@ -15,9 +15,9 @@
 #include "sandbox_screen/menus/ItemsCleaner.h"
 #include "sandbox_screen/menus/ItemsMenu.h"
 #include "sandbox_screen/menus/RagdollActionsMenu.h"
+#include "sandbox_screen/menus/SelectEntity.h"
 #include "sandbox_screen/unlocks/HintUnlockNotationsWindow.h"
 #include "sandbox_screen/unlocks/UnlockHints.h"
-#include "sandbox_screen/unlocks/UnlockableSandboxItems.h"
 
 namespace sandlark::core {
 class ICameraFollow;

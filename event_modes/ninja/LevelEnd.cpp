@@ -1,5 +1,6 @@
 #include "event_modes/ninja/LevelEnd.h"
 
+#include "core/sound/ISoundMaster.h"
 #include "engine/scene/SceneManager.h"
 #include "event_modes/level_flow/LevelComplete.h"
 #include "event_modes/ninja/Hearts.h"
@@ -21,6 +22,7 @@ void LevelEnd::OnFail() {
     if (_isEnded) return;
     ++_failCounter;
     _heart->OnFail();
+    if (_soundMaster) _soundMaster->Play(core::SoundType::Hit);
     if (_failCounter < _maxFailCount) return;
     _fail->SetComplete();
     _timer->IsPaused = true;

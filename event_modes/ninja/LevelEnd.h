@@ -3,6 +3,10 @@
 #include "engine/scene/Ref.h"
 #include "menu_rewards/tap_game/ILevelEnd.h"
 
+namespace sandlark::core {
+class ISoundMaster;
+}
+
 namespace sandlark::menu_rewards {
 class BombasticRagdollsTimer;
 }
@@ -33,6 +37,8 @@ public:
     void OnReward();
     /// Lets what is in the air fall without costing a heart.
     static void ResetAllRagdollPartsOnScene();
+    /// For the sound of a lost heart; may be none.
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) { _soundMaster = soundMaster; }
 
 private:
     Ref<ILevelCompleteCondition> _win;
@@ -42,6 +48,7 @@ private:
     int _maxFailCount = MaxFailCount;
     Ref<menu_rewards::BombasticRagdollsTimer> _timer;
     bool _isEnded = false;
+    Ref<core::ISoundMaster> _soundMaster;
 };
 
 }  // namespace sandlark::event_modes::ninja

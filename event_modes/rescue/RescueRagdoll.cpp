@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/entities/Entity.h"
+#include "core/sound/ISoundMaster.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
@@ -43,6 +44,7 @@ void RescueRagdollObserver::Describe(Fields& fields) {
 
 void RescueRagdollObserver::Construct(Ref<ILevelCompleteCondition> failCondition, Ref<core::ISoundMaster> soundMaster) {
     Object().GetComponent<core::Entity>()->Construct(soundMaster, false);
+    _soundMaster = soundMaster;
     _failCondition = Require(failCondition, "failCondition");
     for (const Ref<RescueRagdollPart>& part : _partsList) {
         part->Construct([this](const Collision& collision) { OnPartCollided(collision); });
@@ -62,6 +64,7 @@ void RescueRagdollObserver::EnableRigidbodySimulation() {
 
 void RescueRagdollObserver::OnPartCollided(const Collision& collision) {
     _failCondition->SetComplete();
+    if (_soundMaster) _soundMaster->Play(core::SoundType::Hit);
     const Vec2 velocity = collision.otherBody ? collision.otherBody->Velocity() : Vec2();
     const Vec2 fall = velocity.Length() < MinFallVelocity ? FallVelocity : -velocity;
     // Every limb, the one that the others hang from too, which has no joint of its own.

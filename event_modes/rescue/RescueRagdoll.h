@@ -73,6 +73,7 @@ private:
     std::vector<Ref<RescueRagdollPart>> _partsList;
 
     Ref<ILevelCompleteCondition> _failCondition;
+    Ref<core::ISoundMaster> _soundMaster;
 };
 
 }  // namespace sandlark::event_modes::rescue

@@ -1,7 +1,10 @@
 #include "event_modes/rescue/RescueRagdollLevel.h"
 
+#include "engine/animation/Tween.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "event_modes/path_drawing/Markers.h"
 #include "event_modes/rescue/RagdollShelterDraw.h"
 #include "event_modes/rescue/RescueRagdoll.h"
 #include "event_modes/rescue/Threats.h"
@@ -30,6 +33,16 @@ void RescueRagdollLevel::StartSurvival() {
     _surviveTimer->StartSurviveTimer();
     for (const Ref<RescueEnemySpawner>& spawner : _rescueEnemySpawnerList) spawner->StartSpawn();
     _rescueRagdollObserver->EnableRigidbodySimulation();
+    HideStart();
+}
+
+void RescueRagdollLevel::HideStart() {
+    for (const Ref<path_drawing::StartPointTarget>& start :
+         Object().GetComponentsInChildren<path_drawing::StartPointTarget>()) {
+        const Ref<SceneObject> marker = start->Object();
+        if (const Ref<Collider> collider = marker->GetComponent<Collider>()) collider->SetEnabled(false);
+        Tweens::Scale(marker, {0, 0}, StartShrinkTime).OnComplete([marker] { marker->SetActive(false); });
+    }
 }
 
 void RescueLevelConfiguration::Describe(Fields& fields) {

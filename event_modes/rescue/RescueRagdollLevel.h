@@ -35,7 +35,11 @@ public:
     float DrawResourceAmount() const { return _drawResourceAmount; }
 
 private:
+    /// Seconds in which the start, its work done, shrinks away.
+    static constexpr float StartShrinkTime = 0.3f;
+
     void StartSurvival();
+    void HideStart();
 
     float _timeToSurvive = 8;
     float _cameraOrthoSize = 6;

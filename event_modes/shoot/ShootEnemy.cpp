@@ -7,7 +7,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
-#include "world/ragdolls/SpriteDamage.h"
+#include "world/damage/SpriteDamage.h"
 
 namespace sandlark::event_modes::shoot {
 

@@ -1,5 +1,6 @@
 #include "event_modes/spear/Enemies.h"
 
+#include "core/sound/ISoundMaster.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
@@ -19,11 +20,18 @@ void EnemyRoot::Construct(Ref<SceneObject> target, Action onDeathCallback) {
     Target = Require(target, "target");
     _onDeathCallback = Require(std::move(onDeathCallback), "onDeathCallback");
     Health.Construct({}, [this] { OnEnemyDeath(); });
-    _attack = StartCoroutine(AttackEveryDelay());
+    _attack = StartCoroutine(AttackEveryDelay(0));
     if (_platform) _platform->Activate();
 }
 
-Routine EnemyRoot::AttackEveryDelay() {
+void EnemyRoot::HoldAttacks(float seconds) {
+    if (!_attack.IsRunning()) return;
+    _attack.Stop();
+    _attack = StartCoroutine(AttackEveryDelay(seconds));
+}
+
+Routine EnemyRoot::AttackEveryDelay(float pause) {
+    if (pause > 0) co_await Seconds(pause);
     while (Enabled()) {
         co_await Seconds(_attackDelay);
         Attack();
@@ -60,6 +68,12 @@ void ThrowSpearEnemyRoot::Construct(Ref<SceneObject> target, Action onDeathCallb
 
 void ThrowSpearEnemyRoot::ReRollMissCount() {
     _currentMissCount = static_cast<int>(Random::Range(_randomCountRange.x, _randomCountRange.y));
+}
+
+void ThrowSpearEnemyRoot::HoldAttacks(float seconds) {
+    if (IsAttacking()) _throwAnimation.Cancel();
+    EnemyRoot::HoldAttacks(seconds);
+    _throwSpearWeapon.ClearArmed();
 }
 
 void ThrowSpearEnemyRoot::Attack() {
@@ -113,12 +127,17 @@ void MeleeWeapon::OnTriggerEnter(Collider& other) {
     const Ref<IEventHealthUser> user = other.Object().GetComponent<IEventHealthUser>();
     if (!user || !_collider2D || !_collider2D->Enabled()) return;
     user->TakeDamage(_damage);
+    if (_soundMaster) _soundMaster->Play(core::SoundType::Hit);
     // One hit a swing.
     _collider2D->SetEnabled(false);
 }
 
 void MeleeWeapon::Reload() {
     if (!_isHidden) _collider2D->SetEnabled(true);
+}
+
+void MeleeWeapon::Lower() {
+    if (_collider2D) _collider2D->SetEnabled(false);
 }
 
 void MeleeWeapon::HideSpear() {
@@ -153,8 +172,15 @@ void MeleeEnemyRoot::Construct(Ref<SceneObject> target, Action onDeathCallback) 
     _meleeWeapon->Construct();
 }
 
+void MeleeEnemyRoot::HoldAttacks(float seconds) {
+    if (IsAttacking()) _meleeWeapon->Lower();
+    EnemyRoot::HoldAttacks(seconds);
+}
+
 void MeleeEnemyRoot::Attack() {
     if (Distance(_meleeWeapon->Object().Position(), Target->Position()) > _attackRange) return;
+    // Also the first swing after a revive, which lowered the weapon in the swing then under way.
+    _meleeWeapon->Reload();
     _meleeAnimation.StartAnimation([weapon = _meleeWeapon] { weapon->Reload(); });
 }
 

@@ -21,17 +21,23 @@ public:
     /// Seconds after the enemy before it.
     float AppearTime() const { return _appearTime; }
     void SetAppearTime(float seconds) { _appearTime = seconds; }
+    /// An enemy out and alive starts its attacks over after that pause: its next comes a pause and a delay on.
+    virtual void HoldAttacks(float seconds);
+    /// For the sounds of its attacks; may be none.
+    virtual void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) = 0;
 
     EventHealth Health;
 
 protected:
     virtual void Attack() = 0;
     virtual void OnEnemyDeath();
+    /// Out and alive.
+    bool IsAttacking() const { return _attack.IsRunning(); }
 
     Ref<SceneObject> Target;
 
 private:
-    Routine AttackEveryDelay();
+    Routine AttackEveryDelay(float pause);
     Routine HideLater();
 
     Ref<EnemyPlatform> _platform;
@@ -60,6 +66,9 @@ public:
     void Construct(Ref<SceneObject> target, Action onDeathCallback) override;
     /// Draws anew how many throws miss before the next aimed one.
     void ReRollMissCount();
+    /// Also a throw under way lets nothing go, and its spears still in the air are gone.
+    void HoldAttacks(float seconds) override;
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) override { _throwSpearWeapon.SetSoundMaster(soundMaster); }
 
 private:
     void Attack() override;
@@ -92,6 +101,9 @@ public:
     void Construct();
     /// Ready for the next swing, unless the weapon is hidden.
     void Reload();
+    /// It hurts nothing until it is reloaded.
+    void Lower();
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) { _soundMaster = soundMaster; }
     /// For good: it shows and hurts no more.
     void HideSpear();
 
@@ -103,6 +115,7 @@ private:
 
     Ref<Collider> _collider2D;
     bool _isHidden = false;
+    Ref<core::ISoundMaster> _soundMaster;
 };
 
 /// A swing to an angle and back.
@@ -129,6 +142,9 @@ public:
     void Describe(Fields& fields) override;
 
     void Construct(Ref<SceneObject> target, Action onDeathCallback) override;
+    /// Also a swing under way strikes nothing.
+    void HoldAttacks(float seconds) override;
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) override { _meleeWeapon->SetSoundMaster(soundMaster); }
 
 private:
     void Attack() override;

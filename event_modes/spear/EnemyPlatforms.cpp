@@ -55,12 +55,18 @@ void MovingPlatform::Describe(Fields& fields) {
 
 void MovingPlatform::Move() {
     const Vec2 from = TransformToMove->Position();
-    if (Distance(from, CurrentPoint()) < MinDistance && !NextPoint()) return;
-    const Vec2 to = MoveTowards(from, CurrentPoint(), _moveSpeed * Engine::MaxFrameRate * Time::FixedDelta);
+    if (Distance(from, CurrentPoint()) < MinDistance && !NextPoint()) {
+        // It rests on its last stop, not short of it.
+        return Place(CurrentPoint());
+    }
+    Place(MoveTowards(from, CurrentPoint(), _moveSpeed * Engine::MaxFrameRate * Time::FixedDelta));
+}
+
+void MovingPlatform::Place(Vec2 position) {
     if (const Ref<RigidBody> body = TransformToMove->GetComponent<RigidBody>()) {
-        body->MovePosition(to);
+        body->MovePosition(position);
     } else {
-        TransformToMove->SetPosition(to);
+        TransformToMove->SetPosition(position);
     }
 }
 

@@ -52,6 +52,7 @@ private:
     /// A body that it carries moves in the physics step.
     void Move() override;
     Wait MoveTick() const override { return NextFixedStep(); }
+    void Place(Vec2 position);
 
     /// Units a frame at the most frames there are, 60 a second.
     float _moveSpeed = 1;

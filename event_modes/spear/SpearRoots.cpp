@@ -11,6 +11,7 @@ void SpearModesRoot::ConstructLevel(Ref<EventLevel> level, Ref<ILevelCompleteCon
     _currentLevel = level.As<ThrowSpearLevel>();
     if (!_currentLevel) throw InvalidCastError("level");
     const Ref<HUDSpearModesPresenter> hud = CurrentHud();
+    _currentLevel->SetSoundMaster(_soundMaster);
     _currentLevel->Construct(MainCamera, winCondition, failCondition, hud->EventHealthView());
     hud->TryEnableTutorial(EventLevelData->CurrentLevelNumber, _currentLevel->PlayerPoint());
 }

@@ -66,6 +66,11 @@ void ThrowAnimation::Reload() {
     Tweens::LocalMove(spear, _spearDefaultPosition, _animationTime);
 }
 
+void ThrowAnimation::Cancel() {
+    _throw.Kill();
+    Tweens::LocalRotate(_rotationTransform, _defaultAngle, _animationTime);
+}
+
 void ThrowAnimation::HideSpear() {
     _throw.Kill();
     _spearSprite->SetEnabled(false);

@@ -46,6 +46,8 @@ public:
     void StartThrow(std::function<void()> afterThrowCallback);
     /// The spear in the hand goes, and a swing under way stops where it is.
     void HideSpear();
+    /// A swing under way lets nothing go, and the arm goes back to rest.
+    void Cancel();
 
 private:
     void Reload();

@@ -27,6 +27,14 @@ Routine ThrowSpearEnemyObserver::ShowInTurn() {
     }
 }
 
+void ThrowSpearEnemyObserver::HoldAttacks(float seconds) {
+    for (const Ref<EnemyRoot>& enemy : _enemyList) enemy->HoldAttacks(seconds);
+}
+
+void ThrowSpearEnemyObserver::SetSoundMaster(Ref<core::ISoundMaster> soundMaster) {
+    for (const Ref<EnemyRoot>& enemy : _enemyList) enemy->SetSoundMaster(soundMaster);
+}
+
 void ThrowSpearEnemyObserver::OnEnemyDeath() {
     if (--_currentEnemyAlive <= 0) _winCondition->SetComplete();
 }
@@ -49,6 +57,12 @@ void ThrowSpearLevel::Dispose() {
 
 void ThrowSpearLevel::ResetLevel() {
     _playerRoot->ResetPlayer();
+    _enemyObserver->HoldAttacks(ReviveRespite);
+}
+
+void ThrowSpearLevel::SetSoundMaster(Ref<core::ISoundMaster> soundMaster) {
+    _playerRoot->SetSoundMaster(soundMaster);
+    _enemyObserver->SetSoundMaster(soundMaster);
 }
 
 Ref<SceneObject> ThrowSpearLevel::PlayerPoint() const {

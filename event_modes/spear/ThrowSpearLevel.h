@@ -2,6 +2,10 @@
 
 #include "event_modes/level_flow/EventLevel.h"
 
+namespace sandlark::core {
+class ISoundMaster;
+}
+
 namespace sandlark::event_modes {
 class EventHealthView;
 }
@@ -18,6 +22,8 @@ public:
 
     void Construct(Ref<SceneObject> target, Ref<ILevelCompleteCondition> winCondition);
     void OnEnemyDeath();
+    void HoldAttacks(float seconds);
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster);
 
 private:
     Routine ShowInTurn();
@@ -33,14 +39,19 @@ private:
 /// The top of a spear level's template: the player and the enemies.
 class ThrowSpearLevel final : public EventLevel {
 public:
+    /// Seconds after a revive in which no enemy attacks, so that the player can take aim at one that stands close.
+    static constexpr float ReviveRespite = 2;
+
     void Describe(Fields& fields) override;
 
     using EventLevel::Construct;
     void Construct(Ref<Camera> camera, Ref<ILevelCompleteCondition> winCondition,
                    Ref<ILevelCompleteCondition> failCondition, Ref<EventHealthView> healthView);
     void Dispose() override;
-    /// After a revive.
+    /// After a revive: the player whole again, and a respite from the enemies.
     void ResetLevel();
+    /// For the sounds of throws and hits.
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster);
     Ref<SceneObject> PlayerPoint() const;
 
 private:

@@ -35,6 +35,7 @@ public:
     void Dispose();
     /// The revive: full hit points, and the pointer heard again.
     void ResetPlayer();
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) { _throwSpearWeapon.SetSoundMaster(soundMaster); }
     /// Where the drag hint points.
     Ref<SceneObject> TutorialPoint() const { return _tutorialPoint; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/sound/ISoundMaster.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
@@ -90,8 +91,15 @@ void ThrowSpearProjectile::OnTriggerEnter(Collider& other) {
     if (object.GetComponent<ThrowSpearPlayerRoot>()) return;
     if (user && std::ranges::find(_ignoreCollisionList, user) != _ignoreCollisionList.end()) return;
     if (object.GetComponent<ThrowSpearProjectile>()) return Drop();
-    if (user) user->TakeDamage(_damage);
+    if (user) {
+        user->TakeDamage(_damage);
+        if (_soundMaster) _soundMaster->Play(core::SoundType::Hit);
+    }
     StickInto(object);
+}
+
+bool ThrowSpearProjectile::IsArmed() const {
+    return _isConstructed && _collider && _collider->Enabled();
 }
 
 void ThrowSpearProjectile::Drop() {
@@ -113,12 +121,22 @@ void ThrowSpearWeapon::Describe(Fields& fields) {
     FIELDS(_damage, _projectilePrefab, _projectileContainer);
 }
 
-void ThrowSpearWeapon::Throw(const std::vector<Vec2>& path,
-                             std::vector<Ref<IEventHealthUser>> ignoreCollisionList) const {
+void ThrowSpearWeapon::Throw(const std::vector<Vec2>& path, std::vector<Ref<IEventHealthUser>> ignoreCollisionList) {
     if (path.size() < 2) return;
     const Ref<ThrowSpearProjectile> spear =
         Instantiate(_projectilePrefab, path[0], (path[1] - path[0]).Angle(), _projectileContainer);
+    spear->SetSoundMaster(_soundMaster);
     spear->Construct(path, _damage, std::move(ignoreCollisionList));
+    if (_soundMaster) _soundMaster->Play(core::SoundType::Crossbow);
+    std::erase_if(_thrown, [](const Ref<ThrowSpearProjectile>& thrown) { return !thrown; });
+    _thrown.push_back(spear);
+}
+
+void ThrowSpearWeapon::ClearArmed() {
+    for (const Ref<ThrowSpearProjectile>& spear : _thrown) {
+        if (spear && spear->IsArmed()) Destroy(Ref<SceneObject>(spear->Object()));
+    }
+    _thrown.clear();
 }
 
 }  // namespace sandlark::event_modes::spear

@@ -4,6 +4,10 @@
 
 #include "engine/physics/PhysicsListener.h"
 
+namespace sandlark::core {
+class ISoundMaster;
+}
+
 namespace sandlark::event_modes {
 class IEventHealthUser;
 }
@@ -20,6 +24,10 @@ public:
     void Construct(std::vector<Vec2> path, float damage, std::vector<Ref<IEventHealthUser>> ignoreCollisionList);
     float Damage() const { return _damage; }
     void StopMovement() { _movement.Stop(); }
+    /// Whether it can still hurt: it has not stuck in anything.
+    bool IsArmed() const;
+    /// For the sound of a hit; may be none.
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) { _soundMaster = soundMaster; }
 
 private:
     Routine Fly();
@@ -46,6 +54,7 @@ private:
     Coroutine _movement;
     std::vector<Ref<IEventHealthUser>> _ignoreCollisionList;
     float _damage = 0;
+    Ref<core::ISoundMaster> _soundMaster;
 };
 
 /// Makes a thrower's spears, under a container that nothing turns.
@@ -54,12 +63,19 @@ public:
     void Describe(Fields& fields);
 
     /// A path of fewer than two points throws nothing.
-    void Throw(const std::vector<Vec2>& path, std::vector<Ref<IEventHealthUser>> ignoreCollisionList) const;
+    void Throw(const std::vector<Vec2>& path, std::vector<Ref<IEventHealthUser>> ignoreCollisionList);
+    /// The spears that it threw and that can still hurt are gone.
+    void ClearArmed();
+    /// For the sounds of its throws and their hits; may be none.
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) { _soundMaster = soundMaster; }
 
 private:
     float _damage = 10;
     Ref<ThrowSpearProjectile> _projectilePrefab;
     Ref<SceneObject> _projectileContainer;
+
+    std::vector<Ref<ThrowSpearProjectile>> _thrown;
+    Ref<core::ISoundMaster> _soundMaster;
 };
 
 }  // namespace sandlark::event_modes::spear

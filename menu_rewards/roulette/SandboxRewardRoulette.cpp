@@ -6,8 +6,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menu_rewards/tap_game/BombasticRagdollGame.h"
+#include "sandbox_screen/buttons/UnlockableSandboxItems.h"
 #include "sandbox_screen/hud/TimeMenu.h"
-#include "sandbox_screen/unlocks/UnlockableSandboxItems.h"
 
 namespace sandlark::menu_rewards {
 

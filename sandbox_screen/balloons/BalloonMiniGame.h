@@ -4,6 +4,7 @@
 
 #include "sandbox_screen/balloons/BalloonFactory.h"
 #include "sandbox_screen/windows/CoveredGroups.h"
+#include "sandbox_screen/windows/NotationsWindow.h"
 
 namespace sandlark {
 class Text;
@@ -41,7 +42,7 @@ private:
 };
 
 /// A pastime over the sandbox: balloons to pop, in place of the HUD, until it is stopped.
-class BalloonMiniGame final : public Component {
+class BalloonMiniGame final : public Component, public IBalloonMiniGame {
 public:
     void Describe(Fields& fields) override;
 
@@ -50,7 +51,7 @@ public:
 
     /// Does nothing before the record's opening date, or while it runs.
     void StartMiniGame();
-    void StopMiniGame();
+    void StopMiniGame() override;
 
 private:
     Routine SpawnBalloons();

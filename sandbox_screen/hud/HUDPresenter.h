@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "sandbox_screen/buttons/RewardAdWindow.h"
+#include "sandbox_screen/buttons/UnlockableSandboxItems.h"
 #include "sandbox_screen/daily_reward/WindowResize.h"
 #include "sandbox_screen/hud/DeleteSave.h"
 #include "sandbox_screen/hud/IHUDPresenter.h"
@@ -10,7 +11,6 @@
 #include "sandbox_screen/hud/ItemsStandartSpawnPositions.h"
 #include "sandbox_screen/hud/LanguageHandler.h"
 #include "sandbox_screen/hud/SandboxHomeLoad.h"
-#include "sandbox_screen/hud/SelectEntity.h"
 #include "sandbox_screen/hud/TimeMenu.h"
 #include "sandbox_screen/hud/Widgets.h"
 #include "sandbox_screen/menus/FlipButton.h"
@@ -19,10 +19,10 @@
 #include "sandbox_screen/menus/ItemsCleaner.h"
 #include "sandbox_screen/menus/ItemsMenu.h"
 #include "sandbox_screen/menus/RagdollActionsMenu.h"
+#include "sandbox_screen/menus/SelectEntity.h"
 #include "sandbox_screen/menus/ToolsMenu.h"
 #include "sandbox_screen/unlocks/HintUnlockNotationsWindow.h"
 #include "sandbox_screen/unlocks/UnlockHints.h"
-#include "sandbox_screen/unlocks/UnlockableSandboxItems.h"
 #include "sandbox_screen/windows/EventButtonsObserver.h"
 #include "sandbox_screen/windows/LeaderboardHandler.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Routine.h"
-#include "sandbox_screen/hud/SelectEntity.h"
+#include "sandbox_screen/menus/SelectEntity.h"
 
 namespace sandlark {
 class Camera;

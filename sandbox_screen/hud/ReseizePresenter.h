@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "sandbox_screen/buttons/IButton.h"
+#include "sandbox_screen/menus/IReseizer.h"
 
 namespace sandlark {
 class Camera;
@@ -21,16 +22,6 @@ class ISelectedEntity;
 namespace sandlark::sandbox_screen {
 
 class IRewardHandler;
-
-/// Shows handles round an entity, with which the player scales it.
-class IReseizer {
-public:
-    virtual ~IReseizer() = default;
-
-    virtual void Construct(Ref<core::IInput> input, Ref<core::IRayCaster> rayCaster) = 0;
-    virtual void Show(Ref<core::ISelectedEntity> entity) = 0;
-    virtual void Hide() = 0;
-};
 
 /// A vertical handle enlarges when dragged down and a horizontal one when dragged right, so that is where they sit.
 NAMED_ENUM(ScalerType, Vertical, Horizontal);

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
-#include "sandbox_screen/hud/ReseizePresenter.h"
+#include "sandbox_screen/menus/IReseizer.h"
 #include "sandbox_screen/menus/IconsAnimator.h"
 
 namespace sandlark::sandbox_screen {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
-#include "sandbox_screen/hud/SelectEntity.h"
+#include "sandbox_screen/menus/SelectEntity.h"
 #include "world/placement/ItemsContainer.h"
 
 namespace sandlark::sandbox_screen {

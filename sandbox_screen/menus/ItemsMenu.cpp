@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollArea.h"
-#include "sandbox_screen/hud/SelectEntity.h"
 #include "sandbox_screen/menus/IconsAnimator.h"
+#include "sandbox_screen/menus/SelectEntity.h"
 
 namespace sandlark::sandbox_screen {
 

@@ -3,8 +3,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "sandbox_screen/menus/IconsAnimator.h"
+#include "world/joining_tools/ObjectInteractionHandler.h"
 #include "world/joining_tools/ToolSystem.h"
-#include "world/placement/ObjectInteractionHandler.h"
 
 namespace sandlark::sandbox_screen {
 

@@ -8,8 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "sandbox_screen/ads/RouletteHooks.h"
-#include "sandbox_screen/balloons/BalloonMiniGame.h"
-#include "sandbox_screen/hud/TimeMenu.h"
+#include "sandbox_screen/windows/ITimeMenu.h"
 #include "sandbox_screen/windows/LeaderboardHandler.h"
 #include "sandbox_screen/windows/SettingWindow.h"
 

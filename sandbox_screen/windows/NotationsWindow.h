@@ -13,7 +13,6 @@ struct SandboxData;
 
 namespace sandlark::sandbox_screen {
 
-class BalloonMiniGame;
 class ILeaderboardHandler;
 class ISandboxRewardRoulette;
 class ISettingWindow;
@@ -21,6 +20,14 @@ class ITimeMenu;
 
 /// The short notices: nothing, the ragdoll limit, the countdown to an ad, and an ad that failed to show.
 NAMED_ENUM(NotationType, Default, Limit, Ads, AdsFailure);
+
+/// The balloons over the sandbox, as the notice window sees them.
+class IBalloonMiniGame {
+public:
+    virtual ~IBalloonMiniGame() = default;
+
+    virtual void StopMiniGame() = 0;
+};
 
 /// Where the sandbox sends its notices.
 class INotationsWindow {
@@ -69,7 +76,7 @@ private:
     Ref<Text> _textLimit;
     Ref<Text> _textAdTimer;
     Ref<Text> _textAdFailure;
-    Ref<BalloonMiniGame> _balloonMiniGame;
+    Ref<IBalloonMiniGame> _balloonMiniGame;
     Ref<CanvasGroup> _adsWindow;
     Ref<Text> _adsText;
 

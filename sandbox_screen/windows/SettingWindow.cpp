@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "sandbox_screen/menus/ItemsMenu.h"
 
 namespace sandlark::sandbox_screen {
 

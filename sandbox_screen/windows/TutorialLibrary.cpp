@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VideoPlayer.h"
-#include "sandbox_screen/hud/TimeMenu.h"
+#include "sandbox_screen/windows/ITimeMenu.h"
 
 namespace sandlark::sandbox_screen {
 

@@ -8,10 +8,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "world/joining_tools/DrawTool.h"
+#include "world/joining_tools/ObjectInteractionHandler.h"
 #include "world/joining_tools/ToolSystem.h"
 #include "world/placement/AssetsProvider.h"
 #include "world/placement/DragAndDropEntity.h"
-#include "world/placement/ObjectInteractionHandler.h"
 #include "world/ragdolls/RagdollPart.h"
 
 namespace sandlark::world {

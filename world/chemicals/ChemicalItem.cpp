@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
-#include "world/ragdolls/Destruction.h"
+#include "world/damage/Destruction.h"
 #include "world/ragdolls/RagdollBody.h"
 #include "world/weapons/IWeapon.h"
 

@@ -6,8 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "world/active_ragdoll/IRagdoll.h"
+#include "world/damage/Destruction.h"
 #include "world/explosives/ForceDetonator.h"
-#include "world/ragdolls/RagdollPart.h"
 
 namespace sandlark::world {
 
@@ -112,7 +112,7 @@ void Explosion::Strike(RigidBody& target) const {
 
     // A limb is hurt by the speed that it has when it is told.
     target.AddImpulse(away * woundForce);
-    const Ref<RagdollPart> limb = object.GetComponent<RagdollPart>();
+    const Ref<IRagdollPart> limb = object.GetComponent<IRagdollPart>();
     const Ref<Collider> collider = object.GetComponent<Collider>();
     if (limb && collider) limb->TakeDamage(*collider);
     target.AddImpulse(away * (force - woundForce));

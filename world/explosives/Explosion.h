@@ -38,13 +38,6 @@ struct ExplosionConfig final : DataAsset {
     std::optional<float> WoundForce;
 };
 
-/// A body that takes damage from blasts.
-class IExplosionTarget {
-public:
-    virtual ~IExplosionTarget() = default;
-    virtual void TakeDamage(float damage) = 0;
-};
-
 /// A fuse and the one blast that follows it. Its kinds add further ways to light the fuse.
 class Explosion : public Component, public IActiveHandler {
 public:

@@ -1,7 +1,7 @@
 #include "world/ragdolls/AutoPickUp.h"
 
 #include "engine/scene/SceneObject.h"
-#include "world/ragdolls/Destruction.h"
+#include "world/damage/Destruction.h"
 #include "world/weapons/combat/WeaponHandler.h"
 #include "world/weapons/melee/SteelWeaponPresenter.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/scene/Event.h"
 #include "engine/scene/Resources.h"
+#include "world/damage/SpriteDamage.h"
 #include "world/ragdolls/Health.h"
-#include "world/ragdolls/SpriteDamage.h"
 
 namespace sandlark::core {
 class ISoundMaster;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "world/ragdolls/Destruction.h"
+#include "world/damage/Destruction.h"
 
 namespace sandlark::world {
 

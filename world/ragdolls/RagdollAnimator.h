@@ -1,21 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "world/weapons/combat/IRagdollAnimator.h"
 
 namespace sandlark {
 class Animator;
 }
 
 namespace sandlark::world {
-
-NAMED_ENUM(AnimationType, None, Sit, Idle, Walk, MeleeAttack);
-
-class IRagdollAnimator {
-public:
-    virtual ~IRagdollAnimator() = default;
-
-    virtual void PlayAnimation(AnimationType type) = 0;
-};
 
 /// Chooses the pose of a balancing ragdoll. Without an animator it does nothing.
 class RagdollAnimator final : public IRagdollAnimator {

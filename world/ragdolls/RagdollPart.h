@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/ragdolls/Destruction.h"
+#include "world/damage/Destruction.h"
 
 namespace sandlark::world {
 
@@ -20,8 +20,7 @@ public:
     Ref<IDestruction> Destruction() const override { return _destructionSystem; }
     Ref<IDestructionSystem> DestructionSystem() const override { return _destructionSystem; }
 
-    /// A hit that a trigger or a blast reports. Given the limb's own collider, it hurts by the limb's own speed.
-    void TakeDamage(Collider& collider);
+    void TakeDamage(Collider& collider) override;
 
 private:
     void OnCollisionEnter(const Collision& collision) override;

@@ -3,21 +3,21 @@
 #include "world/ragdolls/AutoPickUp.h"
 #include "world/ragdolls/RagdollActionHandler.h"
 #include "world/ragdolls/RagdollBody.h"
+#include "world/weapons/IWeapon.h"
 
 namespace sandlark::world {
 
 class RagdollHandler;
 
 /// A character of the sandbox. It is an inert picture until it is constructed.
-class RagdollPresenter final : public RagdollBody, public core::IRagdollAction {
+class RagdollPresenter final : public RagdollBody, public core::IRagdollAction, public IWielder {
 public:
     void Describe(Fields& fields) override;
     void Construct(Ref<core::ISoundMaster> sound, bool isFliped) override;
     void Destroy() override;
     void OnAction(core::Actions action, Ref<core::ISelectedEntity> entity, float radius) override;
 
-    /// The objects that its own weapon must not wound.
-    const std::vector<Ref<SceneObject>>& Skins() const { return _skins; }
+    const std::vector<Ref<SceneObject>>& Skins() const override { return _skins; }
 
 private:
     void WatchPickUpZone();

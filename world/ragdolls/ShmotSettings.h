@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "world/weapons/IWeapon.h"
 
 namespace sandlark {
 class DestructibleSprite;
@@ -10,24 +11,18 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace sandlark
 
-namespace sandlark::core {
-class Shmot;
-}
-
 namespace sandlark::world {
 
 /// The places where a ragdoll wears a hat and a jacket.
-class ShmotSettings final : public Component {
+class ShmotSettings final : public Component, public IWearer {
 public:
     void Describe(Fields& fields) override;
 
     void SetHead(const core::Shmot& shmot);
     /// Dresses the abdomen too.
     void SetChest(const core::Shmot& shmot);
-    /// Over whatever is worn in its place; one that is neither a hat nor a jacket is not seen.
-    void PutOn(Ref<core::Shmot> shmot);
-    /// Shows again what it was put on over, or nothing.
-    void TakeOff(const core::Shmot& shmot);
+    void PutOn(Ref<core::Shmot> shmot) override;
+    void TakeOff(const core::Shmot& shmot) override;
 
 private:
     static void Dress(SceneObject& slot, const Sprite& sprite);

@@ -12,7 +12,8 @@ class SceneObject;
 
 namespace sandlark::core {
 enum class ItemsType;
-}
+class Shmot;
+}  // namespace sandlark::core
 
 namespace sandlark::world {
 
@@ -74,6 +75,26 @@ class IChainsaw {
 public:
     virtual ~IChainsaw() = default;
     virtual bool IsActivated() const = 0;
+};
+
+/// The places where a ragdoll wears a hat and a jacket.
+class IWearer {
+public:
+    virtual ~IWearer() = default;
+
+    /// Over whatever is worn in its place; one that is neither a hat nor a jacket is not seen.
+    virtual void PutOn(Ref<core::Shmot> shmot) = 0;
+    /// Shows again what it was put on over, or nothing.
+    virtual void TakeOff(const core::Shmot& shmot) = 0;
+};
+
+/// A ragdoll, as the blade in its hands sees it.
+class IWielder {
+public:
+    virtual ~IWielder() = default;
+
+    /// The objects that its own weapon must not wound.
+    virtual const std::vector<Ref<SceneObject>>& Skins() const = 0;
 };
 
 /// Whether a ragdoll may take it: it is placed, loose, not in use and not flying by itself. False for none.

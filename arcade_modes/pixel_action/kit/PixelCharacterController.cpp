@@ -155,7 +155,13 @@ std::string_view PixelCharacterController::LocomotionState() const {
 
 void PixelCharacterController::OnUpdate() {
     if (_strikeLeft > 0) _strikeLeft -= Time::Delta();
-    if (!_animator || !CanAct()) return;
+    if (!_animator) return;
+    // The dead lie where they fell, until they come back or fade away.
+    if (_character && _character->IsDead) {
+        if (_animator->State() != "Dead") _animator->Play("Dead");
+        return;
+    }
+    if (!CanAct()) return;
     const std::string_view state = _animator->State();
     // A strike or a shot plays out; locomotion takes over once it is done.
     const bool busy = (state == "Swipe" || state == "Stab") && _strikeLeft > 0;

@@ -209,6 +209,7 @@ TEST_F(ArcherTest, AStrokeFromTheHandDrawsALineAndItsReleaseThrowsAKnifeAlongItA
     ASSERT_TRUE(knife->ReachedLastPoint());
     EXPECT_EQ(LinePoints(), 0) << "the line stays after the flight";
     EXPECT_EQ(ThrowsLeft(), 1);
+    EXPECT_TRUE(Find<SpriteRenderer>("*/Thrower/Shoulder/Elbow/Knife")->Enabled()) << "no knife for the next throw";
     game->Wait(0.5f);
     const Vec2 heading = (knife->Object().Position() - end).Normalized();
     EXPECT_GT(Dot(heading, (end - Vec2{-4, -1}).Normalized()), 0.99f) << "it turned after the last point";
@@ -239,6 +240,8 @@ TEST_F(ArcherTest, UsedUpThrowsFailAfterTheWaitTheReviveHandsThemBackAndASecondF
     ThrowAt({-2, -3.6f});
     AwaitThrow();
     ASSERT_EQ(ThrowsLeft(), 0);
+    EXPECT_FALSE(Find<SpriteRenderer>("*/Thrower/Shoulder/Elbow/Knife")->Enabled())
+        << "a knife in the hand, none to throw";
     // The wait is of real time: a stopped game fails all the same.
     Time::SetScale(0);
     game->Wait(1.8f);
@@ -252,6 +255,7 @@ TEST_F(ArcherTest, UsedUpThrowsFailAfterTheWaitTheReviveHandsThemBackAndASecondF
     Tap("*/GameOver/Card/Content/Revive");
     EXPECT_FALSE(ShowsFailed());
     EXPECT_EQ(ThrowsLeft(), 2);
+    EXPECT_TRUE(Find<SpriteRenderer>("*/Thrower/Shoulder/Elbow/Knife")->Enabled()) << "the revive left the hand empty";
     ThrowAt(Find("*/Bandit").Position() + Vec2{0, 0.9f});
     game->Wait(1.5f);
     ASSERT_TRUE(IsDead("*/Bandit")) << "the revive did not let a new line throw";

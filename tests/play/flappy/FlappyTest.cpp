@@ -87,8 +87,8 @@ protected:
 
     /// Lets the ragdoll fall onto the floor until the game-over window is up.
     void Crash() {
-        for (int second = 0; second < 8 && !Shows("*/GameOver/Card/Content/Continue"); ++second) game->Wait(1);
-        ASSERT_TRUE(Shows("*/GameOver/Card/Content/Continue"));
+        for (int second = 0; second < 8 && !Shows("*/GameOver/Card/Content/Restart"); ++second) game->Wait(1);
+        ASSERT_TRUE(Shows("*/GameOver/Card/Content/Restart"));
     }
 
     std::optional<FlappyPilot> pilot;
@@ -397,6 +397,7 @@ TEST_F(FlappyTest, TheContinueBringsTheRagdollBackWholeAndThePipesHarmlessForAMo
 
     Crash();
     EXPECT_TRUE(Shows("*/GameOver/Card/Content/ContinueLocked"));
+    EXPECT_FALSE(Shows("*/GameOver/Card/Content/Continue"));
     EXPECT_FALSE(Find<Button>("*/GameOver/Card/Content/Continue")->Enabled());
     Tap("*/GameOver/Card/Content/Restart", 1.5f);
     EXPECT_EQ(SceneManager::CurrentName(), Scene);
@@ -404,6 +405,7 @@ TEST_F(FlappyTest, TheContinueBringsTheRagdollBackWholeAndThePipesHarmlessForAMo
     TapToFly();
     Crash();
     EXPECT_FALSE(Shows("*/GameOver/Card/Content/ContinueLocked"));
+    EXPECT_TRUE(Shows("*/GameOver/Card/Content/Continue"));
     EXPECT_TRUE(Find<Button>("*/GameOver/Card/Content/Continue")->Enabled());
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/save/GameDataFactory.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Fields.h"
@@ -38,8 +41,9 @@ std::string Describe(Rect rect) {
 class LayoutTest : public SandboxTest {
 protected:
     /// What a player would see wrong on the screen as it is now: texts that spill out of their boxes or are
-    /// squeezed small, buttons that are too small to hit, overlap or stand off the screen.
-    std::vector<std::string> Faults() {
+    /// squeezed small, buttons that are too small to hit, overlap or stand off the screen, and, on a screen without
+    /// windows, buttons that another control lies over.
+    std::vector<std::string> Faults(bool windowless) {
         std::vector<std::string> faults;
         const Ref<Canvas> canvas = game->Find("@Canvas").front()->GetComponent<Canvas>();
         const Rect screen{{0, 0}, canvas->PixelSize()};
@@ -58,10 +62,19 @@ protected:
                 faults.push_back(said + " is cut off");
         }
         std::vector<std::pair<Ref<SceneObject>, Rect>> reachable;
-        for (const Ref<SceneObject>& object : game->Find("@Button")) {
+        // Buttons, and the sticks and hold buttons that follow a finger.
+        std::vector<Ref<SceneObject>> controls = game->Find("@Button");
+        for (const char* kind : {"@HoldButton", "@Joystick"})
+            std::ranges::copy(game->Find(kind), std::back_inserter(controls));
+        for (const Ref<SceneObject>& object : controls) {
             const auto visible = VisiblePart(*object, screen);
             if (!visible || !Ui::IsInteractable(*object)) continue;
             const Ref<SceneObject> top = Ui::Top(visible->Center());
+            if (windowless && top && !top->IsWithin(*object)) {
+                const Ref<Control> over = top->GetComponentInParent<Control>();
+                if (over && !object->IsWithin(over->Object()))
+                    faults.push_back(object->Path() + " is covered by " + over->Object().Path());
+            }
             if (!top || !top->IsWithin(*object)) continue;
             const Rect rect = Ui::ScreenRect(*object);
             if (rect.Size().x >= 0.9f * screen.Size().x) continue;  // a backdrop that closes its window
@@ -86,11 +99,11 @@ protected:
     }
 
     /// Waits for slides and fades to end, then looks at the screen in each shape.
-    void CheckEveryShape(const std::string& screen) {
+    void CheckEveryShape(const std::string& screen, bool windowless = false) {
         for (const Vec2 shape : Shapes) {
             game->Resize(shape);
             game->Wait(0.7f);
-            for (const std::string& fault : Faults()) {
+            for (const std::string& fault : Faults(windowless)) {
                 ADD_FAILURE() << screen << " at " << shape.x << "x" << shape.y << " in "
                               << Localization::CurrentLanguage() << ": " << fault;
             }
@@ -376,6 +389,29 @@ TEST_F(LayoutTest, TheModeUnlockCardsAndWindowsFitEveryShapeInEveryLanguage) {
         Find<SandboxUnlockHint>("*/SandboxHint")->ShowHint();
         CheckEveryShape("the sandbox hint");
         StartSandbox("ModeUnlocks");
+    }
+}
+
+TEST_F(LayoutTest, ThePixelPhaseFitsEveryShapeByKeysAndByTouchWithTheBannerAndAnOfferUp) {
+    for (const bool touch : {false, true}) {
+        options.game.touch = touch;
+        StartSandbox("PixelAction");
+        const std::string way = touch ? " by touch" : " by keys";
+        for (const std::string_view language : {Localization::English, Localization::Russian, Localization::Turkish}) {
+            Localization::SetCurrentLanguage(language);
+            CheckEveryShape("the pixel phase" + way, true);
+        }
+        ASSERT_TRUE(Shows("Banner/Strip"));
+        // A timed offer comes every 45 s and stays 12: coins, or gems the second time.
+        game->Wait(46);
+        ASSERT_TRUE(Shows("Services/BottomBar/Offers/*Offer"));
+        CheckEveryShape("the pixel phase with an offer up" + way, true);
+        // The chain's first coins are there to claim after a minute.
+        game->Wait(12);
+        ASSERT_TRUE(Shows("Services/BottomBar/Online/Get"));
+        CheckEveryShape("the pixel phase with the chain's coins to claim" + way, true);
+        Tap("PixelHud/BottomBar/Switch", 0.5f);
+        CheckEveryShape("the pixel phase's building" + way, true);
     }
 }
 

@@ -20,10 +20,10 @@
 #include "menu_rewards/tap_game/BombasticRagdollGame.h"
 #include "sandbox_screen/CompositeRootSandbox.h"
 #include "sandbox_screen/ads/Ads.h"
+#include "sandbox_screen/buttons/UnlockableSandboxItems.h"
 #include "sandbox_screen/daily_reward/DailyRewardRoot.h"
 #include "sandbox_screen/hud/TimeMenu.h"
 #include "sandbox_screen/unlocks/HintUnlockNotationsWindow.h"
-#include "sandbox_screen/unlocks/UnlockableSandboxItems.h"
 #include "sandbox_screen/windows/NotationsWindow.h"
 #include "tests/support/SandboxTest.h"
 

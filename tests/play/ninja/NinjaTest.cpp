@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/save/GameDataFactory.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -145,6 +146,7 @@ TEST_F(NinjaTest, TwoTappedBombsAndAFallenRagdollFailTheLevelAndFreezeTheRun) {
     Hit(Await(BombasticType::Bomb, true));
     TapEveryRagdoll(0.2f);
     EXPECT_EQ(Hearts(), "oo.") << "the last heart goes first";
+    EXPECT_EQ(Audio::PlayCount("Hit"), 1) << "the lost heart is not heard";
     Hit(Await(BombasticType::Bomb, true));
     TapEveryRagdoll(0.2f);
     EXPECT_EQ(Hearts(), "o..");

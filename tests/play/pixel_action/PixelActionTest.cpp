@@ -9,6 +9,7 @@
 #include "arcade_modes/pixel_action/WeaponCheker.h"
 #include "arcade_modes/pixel_action/kit/PixelCharacterController.h"
 #include "arcade_modes/pixel_action/kit/PixelProjectile.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -106,7 +107,7 @@ TEST_F(PixelActionTest, TheKeyboardMovesJumpsAndCrouchesThePlayer) {
     game->Key("C", false);
 }
 
-TEST_F(PixelActionTest, APlayerWhoRunsOrDashesToEitherEndStaysOnEveryGround) {
+TEST_F(PixelActionTest, APlayerWhoRunsOrDashesToEitherEndStaysOnEveryGroundAndTheViewStopsAtItsEnd) {
     Open();
     for (const std::string_view level : {"Level1", "Level2", "Level3"}) {
         Tap(std::string("PixelHud/LevelButtons/") + std::string(level), 0.5f);
@@ -124,6 +125,9 @@ TEST_F(PixelActionTest, APlayerWhoRunsOrDashesToEitherEndStaysOnEveryGround) {
             game->Wait(1);
             EXPECT_LT(std::abs(PlayerAt().x), 22.f);
             EXPECT_GT(PlayerAt().y, -3.5f);
+            const Rect seen = Camera::Main()->VisibleRect();
+            EXPECT_GE(seen.min.x, -22.01f) << "nothing past the ground shows";
+            EXPECT_LE(seen.max.x, 22.01f);
         }
     }
 }
@@ -220,12 +224,16 @@ TEST_F(PixelActionTest, ThePlayerComesBackAtTheSpawnPoint2sAfterItsDeathAndALeve
     game->Wait(0.3f);
     EXPECT_FALSE(Find<CharacterEquper>("Player")->Weapon()) << "death drops the gear";
     EXPECT_TRUE(Find("Sword").IsActive());
+    const Ref<PixelCharacterController> controller = Find<PixelCharacterController>("Player");
+    EXPECT_EQ(controller->Pose(), "Dead") << "it lies where it fell";
     game->Wait(1.2f);
     EXPECT_TRUE(state->IsDead());
     game->Wait(0.7f);
     EXPECT_FALSE(state->IsDead());
     EXPECT_EQ(state->CurrentHealth(), state->Health());
     EXPECT_NEAR(PlayerAt().x, Find("SpawnPoints/Field").Position().x, 0.2f);
+    game->Wait(0.2f);
+    EXPECT_EQ(controller->Pose(), "Idle") << "and stands up again";
 
     // Killed again, a level switch before the come-back revives it at once, and the wait that was pending does
     // not move it a second time.

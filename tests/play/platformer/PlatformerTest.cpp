@@ -243,6 +243,22 @@ TEST_F(PlatformerTest, TheReviveStandsTheHeroWhereItFellAndASecondDeathOffersOnl
     EXPECT_EQ(Level()->Type(), core::PlatformerLevelNumber::Level2);
 }
 
+TEST_F(PlatformerTest, AHeroRevivedAfterFallingOntoSpikesStandsClearOfThemAndLives) {
+    OpenLevel(Scene, 2);
+    const float spikes = Find("*/Spikes1").Position().x;
+    Hold("D", 1);
+    Hero().SetPosition({spikes, 1.5f});
+    ASSERT_TRUE(Until([&] { return Collapsed(); }, 4)) << "the hero did not fall onto the spikes";
+    ASSERT_TRUE(AwaitEnd(4));
+    ASSERT_TRUE(ShowsFailed());
+
+    Tap("*/GameOver/Card/Content/Revive");
+    game->Wait(2);
+    EXPECT_FALSE(Collapsed());
+    EXPECT_FALSE(Shows("*/GameOver"));
+    EXPECT_LT(HeroAt().x, spikes - PlatformerPlayerMovement::ClearRadius + 0.1f);
+}
+
 TEST_F(PlatformerTest, AReviveThenAWinShowsTheWonPanelAlone) {
     OpenLevel(Arena, Range);
     Find("*/Range/Wall").SetActive(false);

@@ -206,6 +206,7 @@ TEST_F(RescueTest, ReleasingMakesTheLineOneFallingBodyWhereverItCrossesItselfAnd
 
     game->Wait(0.5f);
     EXPECT_LT(shelter.Position().y, top - 0.5f) << "the shelter did not fall";
+    EXPECT_FALSE(Find("*/Start").IsActive()) << "the start still calls for a line";
     EXPECT_THAT(Shelters(), SizeIs(1));
     Draw({{-3, -2.7f}, {-3, 0}});
     EXPECT_THAT(Shelters(), SizeIs(1)) << "a second line was drawn";
@@ -258,6 +259,7 @@ TEST_F(RescueTest, ATouchOnATargetFailsAndTheWholeRagdollFallsApartAndAfterTheRe
     OpenArena(Swarm);
     Draw(Stub);
     ASSERT_TRUE(AwaitEnd(3) && ShowsFailed());
+    EXPECT_EQ(Audio::PlayCount("Hit"), 1) << "the touch is not heard, or heard again";
     EXPECT_EQ(Joined(), 0) << "some limbs held on";
     for (const auto& part : Parts()) EXPECT_GT(part->Object().GetComponent<RigidBody>()->Velocity().Length(), 0);
     Tap("*/GameOver/Card/Content/Revive");

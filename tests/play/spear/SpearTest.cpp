@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleEffect.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Ui.h"
 #include "event_modes/spear/Enemies.h"
 #include "event_modes/spear/EnemyPlatforms.h"
+#include "event_modes/spear/ThrowSpearLevel.h"
 #include "event_modes/spear/ThrowSpearPlayerRoot.h"
 #include "tests/support/EventModeTest.h"
 
@@ -121,6 +123,23 @@ TEST_F(SpearTest, TheFirstLevelsHintSlidesBackFromThePlayerAlsoAfterAnEarlyPress
     EXPECT_FALSE(Shows("*/DragHint/Finger/Picture"));
 }
 
+TEST_F(SpearTest, TheHintsFingerKeepsClearOfTheButtonsOnEveryShapeOfScreen) {
+    for (const Vec2 window : {Vec2{1440, 1080}, Vec2{1920, 1080}, Vec2{2520, 1080}}) {
+        options.game.size = window;
+        OpenLevel("SpearThrow", 1);
+        ASSERT_TRUE(RunUntil([&] { return Ui::Alpha(Find("*/DragHint")) > 0; }, 2));
+        // One slide of the finger, and the start of the next.
+        for (int frame = 0; frame < 75; ++frame) {
+            const Rect finger = Ui::ScreenRect(Find("*/DragHint/Finger/Picture"));
+            for (const char* button : {"*/BottomBar/Home", "*/BottomBar/Restart"}) {
+                ASSERT_FALSE(finger.Overlaps(Ui::ScreenRect(Find(button))))
+                    << window.x << "x" << window.y << ": the finger slides under " << button;
+            }
+            game->RunFrame();
+        }
+    }
+}
+
 TEST_F(SpearTest, ALaterLevelHasNoHint) {
     OpenLevel("SpearThrow", 2);
     game->Wait(1);
@@ -155,7 +174,9 @@ TEST_F(SpearTest, TheArmSwingsAndLetsGoAndTheSpearFollowsTheDots) {
     game->Up();
     game->Wait(0.2f);
     EXPECT_TRUE(Spears().empty()) << "the spear left before the swing";
+    const int throwSounds = Audio::PlayCount("Crossbow");
     ASSERT_TRUE(RunUntil([&] { return !Spears().empty(); }, 0.3f)) << "no spear left";
+    EXPECT_EQ(Audio::PlayCount("Crossbow"), throwSounds + 1) << "the throw is not heard";
     const Ref<SceneObject> spear = Spears().front();
     EXPECT_LT(Distance(spear->Position(), path.front()), 0.5f);
 
@@ -281,8 +302,10 @@ TEST_F(SpearTest, ARaiderThrowsAFewToLandInFrontOfThePlayerAndThenOneThatKillsIt
 
 TEST_F(SpearTest, OneSpearKillsAnEnemyAndOnlyTheLastDeathWins) {
     OpenArena(Pair);
+    const int hitSounds = Audio::PlayCount("Hit");
     ThrowAt("Near");
     ASSERT_TRUE(RunUntil([&] { return !IsAlive("Near"); }, 2)) << "the spear missed";
+    EXPECT_EQ(Audio::PlayCount("Hit"), hitSounds + 1) << "the hit is not heard";
     game->Wait(1);
     EXPECT_FALSE(ShowsWon()) << "won before the last enemy came";
     ASSERT_TRUE(RunUntil([&] { return Find("*/Enemies/Far").IsActive(); }, 4));
@@ -355,6 +378,7 @@ TEST_F(SpearTest, APlatformCarriesItsEnemyFromStopToStopAndOneWithASingleStopSta
     // 2 + 2 + 2.8 units at 1.8 a second take 3.8 seconds a round.
     EXPECT_THAT(round, testing::StartsWith("ABCAB"));
     EXPECT_EQ(once, "ABC");
+    EXPECT_TRUE(Near(model("Once"), stop("Once", "C"), 0.001f)) << "it rests short of its last stop";
     EXPECT_TRUE(Near(model("Stuck"), stuck));
 }
 
@@ -401,7 +425,35 @@ TEST_F(SpearTest, ABruteInReachSwingsEverySecondAndHurtsOnceASwingAndOneOutOfRea
     }
     EXPECT_EQ(swings, 2) << "in the seconds after it came";
     EXPECT_EQ(blows, swings);
+    EXPECT_EQ(Audio::PlayCount("Hit"), blows) << "a blow is not heard";
     EXPECT_EQ(PlayerHealth().CurrentHealth, 30 - 10 * swings);
+}
+
+TEST_F(SpearTest, TheReviveGivesARespiteFromTheEnemiesAttacks) {
+    // A raider that never misses throws at the fallen player under the failed panel; a brute swings on beside it.
+    for (const Arena arena : {Duel, Brute}) {
+        OpenArena(arena);
+        if (arena == Duel) FieldOf<Vec2>(Enemy("Raider"), "randomCountRange") = {0, 0};
+        ASSERT_TRUE(AwaitEnd(12) && ShowsFailed()) << arena;
+        // The enemies' spears fly to the left.
+        const auto armed = [&] {
+            return std::ranges::count_if(Spears(), [](const Ref<SceneObject>& spear) {
+                return std::cos(Radians(spear->Rotation())) < 0 &&
+                       spear->GetComponent<ThrowSpearProjectile>()->IsArmed();
+            });
+        };
+        if (arena == Duel) {
+            ASSERT_TRUE(RunUntil([&] { return armed() > 0; }, 3)) << "no second throw";
+        }
+        Tap("*/GameOver/Card/Content/Revive", 0);
+        game->RunFrame();
+        EXPECT_EQ(armed(), 0) << "a spear meant for the fallen player flies on";
+        const float full = PlayerHealth().CurrentHealth;
+        game->Wait(ThrowSpearLevel::ReviveRespite);
+        EXPECT_EQ(PlayerHealth().CurrentHealth, full) << arena << ": struck before the player could aim";
+    }
+    game->Wait(1.5f);
+    EXPECT_LT(PlayerHealth().CurrentHealth, 30) << "the brute did not take up its swings again";
 }
 
 TEST_F(SpearTest, AnEnemyKilledInItsSwingOrInItsThrowDoesNoMoreHarm) {
@@ -435,7 +487,7 @@ TEST_F(SpearTest, ASpearSticksInAPostThatItPassesWithinOneStepOfItsFlight) {
 
 TEST_F(SpearTest, AFlightOfFewerThanTwoPointsThrowsNothing) {
     OpenArena(Quiet);
-    const ThrowSpearWeapon& weapon = FieldOf<ThrowSpearWeapon>(Player(), "throwSpearWeapon");
+    ThrowSpearWeapon& weapon = FieldOf<ThrowSpearWeapon>(Player(), "throwSpearWeapon");
     weapon.Throw({}, {});
     weapon.Throw({Hand()}, {});
     game->Wait(0.5f);
@@ -551,6 +603,13 @@ TEST_F(SpearTest, EveryLevelKeepsToWhatMakesItPlayable) {
                     const LayerMask clubMeets = Layers::CollisionMask(club.Layer());
                     EXPECT_FALSE(clubMeets.Contains(model.Find("Hip")->Layer())) << who << ": the club hurts enemies";
                     EXPECT_TRUE(clubMeets.Contains(player.Object().Find("Model/Hip")->Layer())) << who;
+                    // Its reach is measured from the club to the player's feet.
+                    float nearest = INFINITY;
+                    for (const Vec2 place : places) {
+                        const Vec2 clubAt = place + club.Position() - model.Position();
+                        nearest = std::min(nearest, Distance(clubAt, player.Object().Position()));
+                    }
+                    EXPECT_LE(nearest, FieldOf<float>(*brute, "attackRange")) << who << " never comes within reach";
                 }
             }
 

@@ -5,10 +5,10 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "sandbox_screen/CompositeRootSandbox.h"
+#include "sandbox_screen/buttons/UnlockableSandboxItems.h"
 #include "sandbox_screen/daily_reward/DailyRewardRoot.h"
 #include "sandbox_screen/unlocks/HintUnlockNotationsWindow.h"
 #include "sandbox_screen/unlocks/UnlockConditionsSystem.h"
-#include "sandbox_screen/unlocks/UnlockableSandboxItems.h"
 #include "sandbox_screen/windows/Achievement.h"
 #include "tests/support/SandboxTest.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/explosives/Explosion.h"
+#include "world/damage/Destruction.h"
 #include "world/items/IStruct.h"
 #include "world/items/ItemPresenter.h"
 #include "world/items/structures/DestructionItemSystem.h"

@@ -6,9 +6,9 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "world/active_ragdoll/IRagdoll.h"
+#include "world/damage/Destruction.h"
 #include "world/items/IFliper.h"
-#include "world/ragdolls/Destruction.h"
-#include "world/ragdolls/RagdollAnimator.h"
+#include "world/weapons/combat/IRagdollAnimator.h"
 #include "world/weapons/combat/WeaponHandler.h"
 
 namespace sandlark::world {

@@ -4,7 +4,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
-#include "world/ragdolls/Destruction.h"
+#include "world/damage/Destruction.h"
 
 namespace sandlark::world {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
 #include "world/active_ragdoll/IRagdoll.h"
-#include "world/ragdolls/Destruction.h"
+#include "world/damage/Destruction.h"
 #include "world/weapons/firearms/ShotAnimators.h"
 #include "world/weapons/firearms/projectiles/BulletPresenter.h"
 

@@ -1,7 +1,7 @@
 #include "world/weapons/melee/DamageFactory.h"
 
 #include "engine/scene/Fields.h"
-#include "world/ragdolls/RagdollPart.h"
+#include "world/damage/Destruction.h"
 #include "world/weapons/melee/SteelWeaponPresenter.h"
 
 namespace sandlark::world {
@@ -50,7 +50,7 @@ void DamageFactory::OnTriggerEnter(Collider& other) {
         if (limb->IsSpared()) return;
         Cut(*limb, other.ClosestPoint(Object().Position()), TriggerPushShare);
     }
-    if (const auto part = other.Object().GetComponent<RagdollPart>()) part->TakeDamage(other);
+    if (const auto part = other.Object().GetComponent<IRagdollPart>()) part->TakeDamage(other);
 }
 
 void ChainsawDamageFactory::Describe(Fields& fields) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "world/damage/SpriteDamage.h"
 #include "world/items/IActiveHandler.h"
-#include "world/ragdolls/SpriteDamage.h"
 #include "world/weapons/IWeapon.h"
 
 namespace sandlark::world {

@@ -7,8 +7,6 @@
 #include "engine/scene/Fields.h"
 #include "world/items/DragItem.h"
 #include "world/items/IActiveHandler.h"
-#include "world/ragdolls/RagdollPresenter.h"
-#include "world/ragdolls/ShmotSettings.h"
 #include "world/weapons/WeaponFlipers.h"
 
 namespace sandlark::world {
@@ -35,7 +33,7 @@ void SteelWeapon::Destroy() {
 void SteelWeapon::OnPickedUp(Ref<IRagdoll> ragdoll) {
     if (_isShmot) return PutOn();
     WeaponPresenter::OnPickedUp(ragdoll);
-    if (const auto holder = Object().GetComponentInParent<RagdollPresenter>()) _ragdollHandles = holder->Skins();
+    if (const auto holder = Object().GetComponentInParent<IWielder>()) _ragdollHandles = holder->Skins();
     SetEquipped(true);
 }
 
@@ -54,7 +52,7 @@ bool SteelWeapon::CheckPart(const Collider& collider) const {
 }
 
 void SteelWeapon::PutOn() {
-    _wearer = Object().GetComponentInParent<ShmotSettings>();
+    _wearer = Object().GetComponentInParent<IWearer>();
     if (_wearer) _wearer->PutOn(Object().GetComponent<Shmot>());
     Object().SetActive(false);
 }

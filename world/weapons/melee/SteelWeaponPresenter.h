@@ -8,8 +8,6 @@ class PolygonCollider;
 
 namespace sandlark::world {
 
-class ShmotSettings;
-
 /// A melee weapon, a saw or an outfit. Its two kinds below differ in the action menu that serves them.
 class SteelWeapon : public WeaponPresenter, public ISteelWeapon {
 public:
@@ -48,7 +46,7 @@ private:
     bool _isEqup = false;
     bool _isDestroyed = false;
     /// Who wears it, once it is worn.
-    Ref<ShmotSettings> _wearer;
+    Ref<IWearer> _wearer;
 };
 
 class SteelWeaponPresenter final : public SteelWeapon, public core::IItemsAction {};

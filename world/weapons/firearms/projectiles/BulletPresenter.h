@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "world/ragdolls/SpriteDamage.h"
+#include "world/damage/SpriteDamage.h"
 #include "world/weapons/firearms/projectiles/Bullet.h"
 
 namespace sandlark::core {

@@ -1,4 +1,4 @@
-#include "sandbox_screen/windows/SandboxDailyPresenter.h"
+#include "sandbox_screen/hud/SandboxDailyPresenter.h"
 
 #include "core/save/ProgressService.h"
 #include "core/save/RequireRecord.h"

@@ -1,4 +1,4 @@
-#include "sandbox_screen/hud/SelectEntity.h"
+#include "sandbox_screen/menus/SelectEntity.h"
 
 #include "core/camera/CameraFollow.h"
 #include "core/entities/Entity.h"

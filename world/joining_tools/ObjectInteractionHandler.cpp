@@ -1,4 +1,4 @@
-#include "world/placement/ObjectInteractionHandler.h"
+#include "world/joining_tools/ObjectInteractionHandler.h"
 
 #include "world/joining_tools/DrawTool.h"
 #include "world/placement/DragAndDropEntity.h"

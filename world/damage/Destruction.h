@@ -76,13 +76,15 @@ public:
     bool IsSpared() const { return Destruction() && (NotDamaged() || Destruction()->IsDead()); }
 };
 
-/// A limb, as a syringe sees it.
+/// A limb, as a syringe, a blade or a blast sees it.
 class IRagdollPart {
 public:
     virtual ~IRagdollPart() = default;
 
     /// None until the ragdoll is constructed.
     virtual Ref<IDestructionSystem> DestructionSystem() const = 0;
+    /// A hit that a trigger or a blast reports. Given the limb's own collider, it hurts by the limb's own speed.
+    virtual void TakeDamage(Collider& collider) = 0;
 };
 
 /// Something so light and fast that its speed after an impact is a matter of luck: next to none after a square hit,
@@ -95,6 +97,13 @@ public:
     virtual float Bite() const = 0;
     /// The velocity that counts for the damage and the push, given the velocity on arrival.
     virtual Vec2 Strike(Vec2 arrival) const { return arrival * Bite(); }
+};
+
+/// A body that takes damage from blasts.
+class IExplosionTarget {
+public:
+    virtual ~IExplosionTarget() = default;
+    virtual void TakeDamage(float damage) = 0;
 };
 
 /// Something that wounds while it runs, however slowly it touches a limb.

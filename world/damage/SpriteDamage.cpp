@@ -1,8 +1,7 @@
-#include "world/ragdolls/SpriteDamage.h"
+#include "world/damage/SpriteDamage.h"
 
 #include "engine/render/DestructibleSprite.h"
 #include "engine/scene/Fields.h"
-#include "world/ragdolls/RagdollPart.h"
 
 namespace sandlark::world {
 
@@ -58,7 +57,7 @@ void BulletDamageFactory::OnTriggerEnter(Collider& other) {
         _spriteDamage.OnDamaged(CollidedData::Wound(_rigidbody, other.ClosestPoint(Object().Position())),
                                 _powerSpriteDamage);
     }
-    if (const auto part = other.Object().GetComponent<RagdollPart>()) part->TakeDamage(other);
+    if (const auto part = other.Object().GetComponent<IRagdollPart>()) part->TakeDamage(other);
 }
 
 }  // namespace sandlark::world

@@ -1,4 +1,4 @@
-#include "world/ragdolls/Destruction.h"
+#include "world/damage/Destruction.h"
 
 #include "engine/physics/Joint.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,4 +1,4 @@
-#include "sandbox_screen/unlocks/UnlockableSandboxItems.h"
+#include "sandbox_screen/buttons/UnlockableSandboxItems.h"
 
 #include "core/save/ProgressService.h"
 #include "core/save/SaveLoadService.h"

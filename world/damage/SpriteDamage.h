@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/ragdolls/Destruction.h"
+#include "world/damage/Destruction.h"
 
 namespace sandlark {
 class DamageStamp;

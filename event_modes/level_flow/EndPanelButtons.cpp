@@ -1,0 +1,46 @@
+#include "event_modes/level_flow/EndPanelButtons.h"
+
+#include "core/helpers/ExtentionsCanvases.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "event_modes/level_flow/EventButtonsHandler.h"
+#include "sandbox_screen/ads/Ads.h"
+
+namespace sandlark::event_modes {
+
+void EndPanelButtons::Describe(Fields& fields) {
+    FIELDS(_loadingWindow, _home, _restart, _continue, _restartRewarded, _continueRewarded, _homeDownBar,
+           _restartDownBar);
+}
+
+void EndPanelButtons::Bind(Action home, Action reload, Action revive, Action skip) {
+    for (const Ref<Button>& button : {_home, _homeDownBar}) button->Clicked.Add(this, home);
+    for (const Ref<Button>& button : {_restart, _restartDownBar, _continue}) button->Clicked.Add(this, reload);
+    _restartRewarded->Clicked.Add(this, std::move(revive));
+    _continueRewarded->Clicked.Add(this, std::move(skip));
+    core::ExtentionsCanvases::DisableGroup(_loadingWindow);
+}
+
+void EndPanelButtons::Dispose() {
+    for (const Ref<Button>& button :
+         {_home, _restart, _continue, _restartRewarded, _continueRewarded, _homeDownBar, _restartDownBar}) {
+        if (button) button->Clicked.Remove(this);
+    }
+}
+
+void EndPanelButtons::OfferNext() {
+    OfferContinue(*_continue, *_restartRewarded, *_continueRewarded);
+}
+
+void EndPanelButtons::RequestReward(sandbox_screen::IAdsHandler& adsHandler, Action granted) {
+    if (_rewardStarted) return;
+    _rewardStarted = true;
+    adsHandler.ShowRewarded(std::move(granted), [this] { _rewardStarted = false; });
+}
+
+void EndPanelButtons::FadeLoadingIn() {
+    core::ExtentionsCanvases::EnableGroup(_loadingWindow);
+}
+
+}  // namespace sandlark::event_modes

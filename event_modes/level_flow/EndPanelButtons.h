@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Event.h"
+
+namespace sandlark {
+class Button;
+class CanvasGroup;
+class Fields;
+}  // namespace sandlark
+
+namespace sandlark::sandbox_screen {
+class IAdsHandler;
+}
+
+namespace sandlark::event_modes {
+
+/// The buttons of an arcade mode's end panel and bottom bar: home and restart on each, next, the rewarded revive and
+/// skip; and the loading window that covers the way out.
+class EndPanelButtons : public Tracked {
+public:
+    void Describe(Fields& fields);
+    void Dispose();
+
+protected:
+    /// Binds both home buttons to `home`, both restart buttons and next to `reload` (after a win the record names the
+    /// next level already, so next plays it), and the rewarded buttons to `revive` and `skip`; hides the loading
+    /// window.
+    void Bind(Action home, Action reload, Action revive, Action skip);
+    /// The offer after a win: next alone.
+    void OfferNext();
+    /// Asks for a reward unless a request is out already; `granted` runs when it is given, and a request that ends
+    /// without it lets the buttons ask again.
+    void RequestReward(sandbox_screen::IAdsHandler& adsHandler, Action granted);
+    void FadeLoadingIn();
+
+    Ref<CanvasGroup> _loadingWindow;
+    Ref<Button> _home;
+    Ref<Button> _restart;
+    Ref<Button> _continue;
+    Ref<Button> _restartRewarded;
+    Ref<Button> _continueRewarded;
+    Ref<Button> _homeDownBar;
+    Ref<Button> _restartDownBar;
+    bool _rewardStarted = false;
+};
+
+}  // namespace sandlark::event_modes
