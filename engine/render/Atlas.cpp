@@ -51,6 +51,22 @@ uint64_t KeyOf(uint64_t picture, int tier) {
     return picture << 8 | static_cast<uint8_t>(tier);
 }
 
+bool IsGlyph(uint64_t key) {
+    return key >> 63;
+}
+
+uint64_t PictureOf(uint64_t key) {
+    return key >> 8;
+}
+
+uint32_t TierBit(int tier) {
+    return uint32_t{1} << (tier - MinTier);
+}
+
+uint32_t TierBitOf(uint64_t key) {
+    return TierBit(static_cast<int8_t>(key & 0xff));
+}
+
 uint64_t KeyOf(const Picture& picture, int tier) {
     return KeyOf(picture.Id(), tier);
 }
@@ -81,8 +97,11 @@ void Atlas::BeginFrame(TextureStore* store, bool patient) {
     _pages.BeginFrame();
     if (_evictionsSwept != _pages.Evictions()) {
         _evictionsSwept = _pages.Evictions();
-        std::erase_if(_entries,
-                      [&](const auto& item) { return item.second.place && !_pages.Holds(*item.second.place); });
+        std::erase_if(_entries, [&](const auto& item) {
+            if (!item.second.place || _pages.Holds(*item.second.place)) return false;
+            Dropped(item.first);
+            return true;
+        });
     }
     ReleaseOwnTextures();
     ++_frame;
@@ -92,6 +111,7 @@ void Atlas::Forget() {
     _pages = {};
     _pageTextures.clear();
     _entries.clear();
+    _completeTiers.clear();
     _withOwnTexture.clear();
     _nextTexture = 0;
 }
@@ -143,12 +163,23 @@ Atlas::Entry* Atlas::Lookup(uint64_t key) {
 }
 
 Atlas::Entry* Atlas::NearestComplete(uint64_t picture, int tier) {
+    const auto found = _completeTiers.find(picture);
+    if (found == _completeTiers.end()) return nullptr;
     for (int distance = 0; distance <= MaxTier - MinTier; ++distance) {
         for (const int other : {tier + distance, tier - distance}) {
+            if (other < MinTier || other > MaxTier || !(found->second & TierBit(other))) continue;
             if (Entry* entry = Lookup(KeyOf(picture, other)); entry && entry->IsComplete()) return entry;
         }
     }
     return nullptr;
+}
+
+void Atlas::Dropped(uint64_t key) {
+    if (IsGlyph(key)) return;
+    const auto found = _completeTiers.find(PictureOf(key));
+    if (found == _completeTiers.end()) return;
+    found->second &= ~TierBitOf(key);
+    if (!found->second) _completeTiers.erase(found);
 }
 
 Atlas::Entry& Atlas::Add(uint64_t key, int width, int height) {
@@ -197,6 +228,7 @@ Atlas::Entry* Atlas::Produce(Picture& picture, int tier, double budget, bool ske
                                   : picture.Rasterise(width, height, entry->rowsDone, rowCount));
         _secondsSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    _completeTiers[picture.Id()] |= TierBit(tier);
     return entry;
 }
 
@@ -231,6 +263,7 @@ void Atlas::ReleaseOwnTextures() {
         if (entry.lastUsed == _frame) return;
         area -= entry.Area();
         if (_store) _store->Release(entry.region.texture);
+        Dropped(*oldest);
         _entries.erase(*oldest);
         _withOwnTexture.erase(oldest);
     }

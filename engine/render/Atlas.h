@@ -61,6 +61,8 @@ private:
 
     Entry* Lookup(uint64_t key);
     Entry* NearestComplete(uint64_t picture, int tier);
+    /// Forgets that an entry that is being removed was complete.
+    void Dropped(uint64_t key);
     Entry& Add(uint64_t key, int width, int height);
     Entry& AddWithOwnTexture(uint64_t key, int width, int height, int margin, Filter filter);
     const AtlasRegion& Use(Entry& entry);
@@ -76,6 +78,9 @@ private:
     AtlasPages _pages;
     std::vector<int> _pageTextures;
     std::unordered_map<uint64_t, Entry> _entries;
+    /// For each picture, a bit for each tier at which a raster of it was completed, though the page that held it may
+    /// have been taken since: where `NearestComplete` looks.
+    std::unordered_map<uint64_t, uint32_t> _completeTiers;
     std::vector<uint64_t> _withOwnTexture;
     int _nextTexture = 0;
     int _evictionsSwept = 0;

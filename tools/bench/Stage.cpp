@@ -1,9 +1,12 @@
 #include "tools/bench/Stage.h"
 
+#include <algorithm>
+
 #include "core/save/GameDataFactory.h"
 #include "core/sound/SoundMaster.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/SceneManager.h"
 #include "world/active_ragdoll/RagdollHandler.h"
 
@@ -17,6 +20,8 @@ constexpr float GroundY = -3.5f;
 constexpr float StandingY = GroundY + 0.85f;
 constexpr float PitWidth = 20;
 constexpr float AttackRadius = 20;
+/// Between the canyon's walls, with a little room to spare.
+constexpr float FightWidth = 35;
 
 }  // namespace
 
@@ -80,9 +85,14 @@ void Stage::StartFight(int count) {
     constexpr ItemsType Weapons[] = {Pistol, Katana, AK47, Axe, ShotGun, Knife};
     constexpr RagdollType Fighters[] = {RagdollType::Default, RagdollType::Clown, RagdollType::Punk, RagdollType::Biker,
                                         RagdollType::OfficeGuy};
+    // A crowd beyond the sandbox's limit of ragdolls is let in.
+    int& limit = *Fields::Of(*_items).Find<int>("availableCount");
+    limit = std::max(limit, count);
+    // Apart as far as 0.7 units, or shoulder to shoulder in a big crowd.
+    const float spacing = std::min(0.7f, FightWidth / count);
     std::vector<Ref<Entity>> fighters;
     for (int index = 0; index < count; ++index) {
-        const Vec2 position{(index - count / 2) * 0.7f, StandingY};
+        const Vec2 position{(index - count / 2) * spacing, StandingY};
         fighters.push_back(Place(Fighters[index % std::size(Fighters)], position, index % 2));
         Place(Weapons[index % std::size(Weapons)], position + Vec2{0, 0.3f});
         Act(fighters.back(), Actions::Active);

@@ -29,7 +29,8 @@ public:
     /// Drops limp ragdolls between two walls 20 units apart.
     void FillPit(int count);
     void KeepPitAwake();
-    /// Stands ragdolls across the canyon, half with guns and half with blades, and sets them on each other.
+    /// Stands ragdolls across the canyon, half with guns and half with blades, and sets them on each other; as many
+    /// as asked, whatever the limit of ragdolls.
     void StartFight(int count);
 
 private:

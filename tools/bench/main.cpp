@@ -91,14 +91,16 @@ void SettledHeap(State& state) {
     state.counters["awake_bodies"] = GameLoad().awake;
 }
 
+/// As many armed ragdolls as the argument, set on each other across the canyon, and ten blasts among them.
 void Battle(State& state) {
     constexpr int Explosives = 10;
-    const Floors floors = [] {
+    const int crowd = state.range();
+    const Floors floors = [&] {
         Stage pit;
-        return DropInPit(pit, Crowd);
+        return DropInPit(pit, crowd);
     }();
     Stage stage;
-    stage.StartFight(Crowd);
+    stage.StartFight(crowd);
     stage.Frame();
     std::vector<double> frames, floorSteps, fallenSteps, drawCalls;
     int lit = 0;
@@ -111,11 +113,13 @@ void Battle(State& state) {
         floorSteps.push_back(TimeOf([&] { floors.fresh->Step(); }));
         fallenSteps.push_back(TimeOf([&] { floors.fallen->Step(); }));
         if (!shotDirectory.empty() && frames.size() % 60 == 1) {
-            stage.Game().Shot(shotDirectory + "/fight-" + std::to_string(frames.size() - 1) + ".png");
+            stage.Game().Shot(shotDirectory + "/fight" + std::to_string(crowd) + "-" +
+                              std::to_string(frames.size() - 1) + ".png");
         }
     }
     const double floorStep = state.counters["floor_ms"] = Quantile(floorSteps, 0.5);
     state.counters["median_ms"] = Quantile(frames, 0.5);
+    state.counters["p99_ms"] = Quantile(frames, 0.99);
     state.counters["median_ratio"] = Quantile(frames, 0.5) / floorStep;
     state.counters["p99_ratio"] = Quantile(frames, 0.99) / floorStep;
     state.counters["fallen_floor_ratio"] = Quantile(fallenSteps, 0.5) / floorStep;
@@ -323,7 +327,7 @@ void IdleLoop(State& state) {
 }
 
 // The battle is first, so that the peak of memory is its own.
-BENCHMARK(Battle)->Iterations(360);
+BENCHMARK(Battle)->Arg(50)->Arg(100)->Iterations(360);
 BENCHMARK(LimpRagdolls)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Iterations(250);
 BENCHMARK(SettledHeap)->Arg(100)->Iterations(250);
 BENCHMARK(ClearAll)->Iterations(1);

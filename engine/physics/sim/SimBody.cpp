@@ -119,6 +119,7 @@ void SimBody::Create(const Pose& pose) {
 void SimBody::ApplySettings() {
     if (_body->GetType() != ToB2(_owner._type)) {
         _body->SetType(ToB2(_owner._type));
+        _simulation->FixedChanged();
         _simulation->WakeAround(*_body);
         _simulation->RetryJoints();
         InvalidateMass();

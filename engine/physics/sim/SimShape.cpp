@@ -51,6 +51,7 @@ void SimShape::PoseChanged() {
 
 void SimShape::Remove() {
     if (!_carrier) return;
+    if (_carrier->GetType() != b2_dynamicBody) _simulation->FixedChanged();
     _simulation->RemoveShape(*this);
     for (b2Fixture* fixture : _fixtures) _carrier->DestroyFixture(fixture);
     _fixtures.clear();
@@ -109,6 +110,7 @@ void SimShape::Build(SimBody* body) {
     }
     _thickness = std::min(bounds.Size().x, bounds.Size().y) / 2;
     _simulation->AddShape(*this);
+    if (_carrier->GetType() != b2_dynamicBody) _simulation->FixedChanged();
     if (body) body->InvalidateMass();
 }
 

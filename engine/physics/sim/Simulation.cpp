@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/physics/Physics.h"
-#include "engine/physics/sim/Tunnelling.h"
 
 namespace sandlark {
 namespace {
@@ -23,8 +22,9 @@ void Simulation::Reset() {
     _world = std::make_unique<b2World>(ToB2(Physics::DefaultGravity));
     _world->SetContactFilter(this);
     _world->SetContactListener(&touches);
-    // It makes piles slow; `StopTunnelling` looks after the fast bodies alone.
+    // It makes piles slow; `Tunnelling` looks after the fast bodies alone.
     _world->SetContinuousPhysics(false);
+    _tunnelling.FixedChanged();
     const b2BodyDef ground;
     _ground = _world->CreateBody(&ground);
 }
@@ -57,14 +57,22 @@ void Simulation::Step(float seconds) {
     for (SimBody* body : _bodies) body->BeforeStep(seconds);
     _world->Step(seconds, VelocityIterations, PositionIterations);
     _lastStep = seconds;
-    for (SimBody* body : _bodies) StopTunnelling(*this, *body);
-    _sleeper.AfterStep(_bodies, seconds);
-    for (SimBody* body : _bodies) body->AfterStep();
+    // Each walk over all the bodies costs more in reaching them than in what it does with them: as few as may be.
+    for (SimBody* body : _bodies) {
+        _tunnelling.Stop(*this, *body);
+        _sleeper.Watch(*body, seconds);
+    }
+    _sleeper.Settle(_bodies);
+    _kinematicTouchers.clear();
+    for (SimBody* body : _bodies) {
+        body->AfterStep();
+        if (body->Owner().KinematicContacts() && body->Owner().IsKinematic()) _kinematicTouchers.push_back(body);
+    }
 
     for (SimJoint* joint : _joints) {
         if (joint->IsOverloaded()) _overloaded.push_back(joint);
     }
-    touches.FindContacts(*this, _bodies);
+    touches.FindContacts(*this, _kinematicTouchers);
     Sync();
     touches.FindOverlaps(*this, _triggers);
 
@@ -95,6 +103,7 @@ b2Body& Simulation::Add(SimBody& body, const b2BodyDef& definition) {
 
 void Simulation::Remove(SimBody& body) {
     std::erase(_bodies, &body);
+    if (body.Solid()->GetType() != b2_dynamicBody) FixedChanged();
     _world->DestroyBody(body.Solid());
 }
 

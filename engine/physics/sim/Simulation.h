@@ -7,6 +7,7 @@
 #include "engine/physics/sim/SimShape.h"
 #include "engine/physics/sim/Sleeper.h"
 #include "engine/physics/sim/Touches.h"
+#include "engine/physics/sim/Tunnelling.h"
 #include "engine/scene/System.h"
 #include "engine/scene/Time.h"
 
@@ -44,6 +45,8 @@ public:
     /// Gives the joints that lacked a body another try.
     void RetryJoints() { _retryJoints = true; }
     void AddShape(SimShape& shape);
+    /// A collider of a static or kinematic body has come or gone, or a body has changed its type.
+    void FixedChanged() { _tunnelling.FixedChanged(); }
     void RemoveShape(SimShape& shape);
 
     /// Does nothing for a difference that rounding could make.
@@ -99,11 +102,14 @@ private:
     std::unique_ptr<b2World> _world;
     b2Body* _ground = nullptr;
     std::vector<SimBody*> _bodies;
+    /// Kinematic bodies that hear of the static and kinematic colliders that they meet.
+    std::vector<SimBody*> _kinematicTouchers;
     std::vector<SimJoint*> _joints;
     std::vector<SimShape*> _triggers;
     std::array<std::vector<SimShape*>, 32> _shapesByLayer;
     std::vector<SimJoint*> _overloaded;
     Sleeper _sleeper;
+    Tunnelling _tunnelling;
     uint32_t _lastNumber = 0;
     float _lastStep = Time::FixedDelta;
     bool _ordered = true;

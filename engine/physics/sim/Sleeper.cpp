@@ -1,38 +1,42 @@
 #include "engine/physics/sim/Sleeper.h"
 
+#include <utility>
+
 #include "engine/physics/sim/SimBody.h"
 
 namespace sandlark {
 
-void Sleeper::AfterStep(const std::vector<SimBody*>& bodies, float seconds) {
-    bool anySettled = false;
+void Sleeper::Watch(SimBody& body, float seconds) {
+    b2Body& solid = *body.Solid();
+    SimBody::Rest& rest = body.rest;
+    const bool wasAsleep = std::exchange(rest.wasAsleep, !solid.IsAwake());
+    if (solid.GetType() == b2_staticBody || !solid.IsAwake()) return;
+    // No point of it moves faster than that.
+    const float speed = solid.GetLinearVelocity().Length() + std::abs(solid.GetAngularVelocity()) * body.Reach();
+    const bool still = speed < StillSpeed;
+    rest.stillFor = still && !wasAsleep ? rest.stillFor + seconds : 0;
+    const bool slow = speed < DrowsySpeed;
+    rest.slowFor = slow && !wasAsleep ? rest.slowFor + seconds : 0;
+    // A heap would creep on for half a minute; a kinematic body keeps the speed that it was given.
+    if (rest.slowFor >= DrowsyTime && solid.GetType() == b2_dynamicBody) {
+        solid.SetLinearVelocity(Drowsiness * solid.GetLinearVelocity());
+        solid.SetAngularVelocity(Drowsiness * solid.GetAngularVelocity());
+    }
+    _anySettled |= rest.stillFor >= TimeToSleep;
+}
+
+void Sleeper::Settle(const std::vector<SimBody*>& bodies) {
+    if (!std::exchange(_anySettled, false)) return;
+    ++_round;
     for (SimBody* body : bodies) {
-        b2Body& solid = *body->Solid();
-        SimBody::Rest& rest = body->rest;
-        if (solid.GetType() == b2_staticBody || !solid.IsAwake()) continue;
-        // No point of it moves faster than that.
-        const float speed = solid.GetLinearVelocity().Length() + std::abs(solid.GetAngularVelocity()) * body->Reach();
-        const bool still = speed < StillSpeed;
-        rest.stillFor = still && !rest.wasAsleep ? rest.stillFor + seconds : 0;
-        const bool slow = speed < DrowsySpeed;
-        rest.slowFor = slow && !rest.wasAsleep ? rest.slowFor + seconds : 0;
-        // A heap would creep on for half a minute; a kinematic body keeps the speed that it was given.
-        if (rest.slowFor >= DrowsyTime && solid.GetType() == b2_dynamicBody) {
-            solid.SetLinearVelocity(Drowsiness * solid.GetLinearVelocity());
-            solid.SetAngularVelocity(Drowsiness * solid.GetAngularVelocity());
-        }
-        anySettled |= rest.stillFor >= TimeToSleep;
-    }
-    if (anySettled) {
-        ++_round;
-        for (SimBody* body : bodies) {
-            const b2Body& solid = *body->Solid();
-            if (solid.GetType() == b2_staticBody || !solid.IsAwake() || body->rest.round == _round) continue;
-            if (body->rest.stillFor < TimeToSleep || !IsSettled(*body)) continue;
-            for (b2Body* member : _group) member->SetAwake(false);
+        const b2Body& solid = *body->Solid();
+        if (solid.GetType() == b2_staticBody || !solid.IsAwake() || body->rest.round == _round) continue;
+        if (body->rest.stillFor < TimeToSleep || !IsSettled(*body)) continue;
+        for (b2Body* member : _group) {
+            member->SetAwake(false);
+            SimBody::Of(*member)->rest.wasAsleep = true;
         }
     }
-    for (SimBody* body : bodies) body->rest.wasAsleep = !body->Solid()->IsAwake();
 }
 
 bool Sleeper::IsSettled(SimBody& seed) {

@@ -27,7 +27,10 @@ public:
     static constexpr float DrowsyTime = 3.0f;
     static constexpr float Drowsiness = 0.8f;
 
-    void AfterStep(const std::vector<SimBody*>& bodies, float seconds);
+    /// For each body after the step.
+    void Watch(SimBody& body, float seconds);
+    /// Then, once for all of them.
+    void Settle(const std::vector<SimBody*>& bodies);
 
 private:
     /// Whether the group around the body has all been still long enough; marks all that it visits.
@@ -36,6 +39,7 @@ private:
     std::vector<b2Body*> _group;
     std::vector<b2Body*> _stack;
     uint32_t _round = 0;
+    bool _anySettled = false;
 };
 
 }  // namespace sandlark

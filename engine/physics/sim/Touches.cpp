@@ -36,13 +36,9 @@ void Touches::EndContact(b2Contact* contact) {
     if (ended != _touching.end()) _touching.erase(ended);
 }
 
-void Touches::FindContacts(const Simulation& simulation, const std::vector<SimBody*>& bodies) {
+void Touches::FindContacts(const Simulation& simulation, const std::vector<SimBody*>& kinematicTouchers) {
     _found.assign(_touching.begin(), _touching.end());
-    for (const SimBody* body : bodies) {
-        if (body->Owner().KinematicContacts() && body->Owner().IsKinematic() && body->Solid()) {
-            FindKinematicContacts(simulation, *body);
-        }
-    }
+    for (const SimBody* body : kinematicTouchers) FindKinematicContacts(simulation, *body);
     std::ranges::sort(_found, {}, &Pair::key);
     Compare(_contacts, Kind::CollisionExit, [&](const Pair& pair, bool isNew) {
         if (isNew) {

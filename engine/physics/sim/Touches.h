@@ -9,8 +9,8 @@ namespace sandlark {
 class Touches final : public b2ContactListener {
 public:
     /// Before anything changes the solver's contacts. The solver's own are those with a dynamic body; those of
-    /// kinematic bodies that ask for them are found here.
-    void FindContacts(const Simulation& simulation, const std::vector<SimBody*>& bodies);
+    /// the kinematic bodies that ask for them, `kinematicTouchers`, are found here.
+    void FindContacts(const Simulation& simulation, const std::vector<SimBody*>& kinematicTouchers);
     void FindOverlaps(const Simulation& simulation, const std::vector<SimShape*>& triggers);
     void Deliver();
     /// Gives its exits now, while the others can still look at it.

@@ -29,11 +29,34 @@ std::vector<b2Body*> HingedTogether(b2Body& body) {
     return parts;
 }
 
+/// As many as a look into the index costs.
+constexpr size_t FewFixed = 100;
+
 }  // namespace
 
-void StopTunnelling(const Simulation& simulation, SimBody& body) {
+template <class Visit>
+void Tunnelling::ForEachObstacle(const Simulation& simulation, const b2AABB& swept, bool continuous, Visit&& visit) {
+    if (!std::exchange(_fixedKnown, true)) {
+        _fixed.clear();
+        for (b2Body* body = simulation.World().GetBodyList(); body; body = body->GetNext()) {
+            if (body->GetType() == b2_dynamicBody) continue;
+            for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+                if (!fixture->IsSensor()) _fixed.push_back(fixture);
+            }
+        }
+    }
+    if (continuous || _fixed.size() > FewFixed) {
+        return simulation.ForEachFixtureNear({FromB2(swept.lowerBound), FromB2(swept.upperBound)}, visit);
+    }
+    for (b2Fixture* fixture : _fixed) {
+        if (b2TestOverlap(swept, fixture->GetAABB(0))) visit(*fixture);
+    }
+}
+
+void Tunnelling::Stop(const Simulation& simulation, SimBody& body) {
     b2Body& own = *body.Solid();
-    if (own.GetType() != b2_dynamicBody) return;
+    // One that sleeps has not moved.
+    if (own.GetType() != b2_dynamicBody || !own.IsAwake()) return;
     const bool continuous = body.Owner().Continuous();
     b2TOIInput input;
     input.sweepA = SimBody::SweepOf(own);
@@ -45,8 +68,7 @@ void StopTunnelling(const Simulation& simulation, SimBody& body) {
     for (b2Fixture* fixture = own.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         if (fixture->IsSensor()) continue;
         input.proxyA.Set(fixture->GetShape(), 0);
-        const b2AABB& swept = fixture->GetAABB(0);
-        simulation.ForEachFixtureNear({FromB2(swept.lowerBound), FromB2(swept.upperBound)}, [&](b2Fixture& obstacle) {
+        ForEachObstacle(simulation, fixture->GetAABB(0), continuous, [&](b2Fixture& obstacle) {
             b2Body& other = *obstacle.GetBody();
             if (&other == &own || obstacle.IsSensor() || (other.GetType() == b2_dynamicBody && !continuous)) return;
             if (!SimShape::Of(*fixture).Meets(SimShape::Of(obstacle)) || AreJoinedApart(own, other)) return;

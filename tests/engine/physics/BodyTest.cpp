@@ -82,23 +82,33 @@ TEST_F(PhysicsTest, ASleeperWakesWhenItsSupportChanges) {
     }
 }
 
+// Also among a crowd of fixed colliders, where the check looks into the index instead of going through them all, and
+// when the wall turns up while the bullet is already on its way.
 TEST_F(PhysicsTest, BulletsDoNotPassThroughThinWalls) {
-    for (const BodyType type : ValuesOf<BodyType>()) {
-        for (const float speed : {7.f, 33.f, 61.f, 500.f}) {
-            Restart();
-            Physics::SetGravity({});
-            const Ref<RigidBody> wall = AddBody("Wall", {3, 0}, {0.08f, 3});
-            const Ref<RigidBody> bullet = AddBody("Bullet", {}, {0.1f, 0.03f});
-            const Ref<Ear> ear = Listen(bullet);
-            wall->SetType(type);
-            bullet->SetContinuous(type == BodyType::Dynamic);
-            bullet->SetMass(0.05f);
-            bullet->SetVelocity({speed, 0});
-            Step(30);
-            EXPECT_LT(bullet->Position().x, wall->Position().x) << NameOf(type) << speed;
-            EXPECT_NEAR(ear->last.point.x, 2.96f, 0.15f);
-            EXPECT_TRUE(Near(ear->last.velocity, {std::min(speed, 100.f), 0}, 0.01f));
-            EXPECT_TRUE(Near(ear->last.normal, {-1, 0}));
+    const struct {
+        int posts;
+        bool late;
+    } settings[] = {{0, false}, {150, false}, {0, true}};
+    for (const auto [posts, late] : settings) {
+        for (const BodyType type : ValuesOf<BodyType>()) {
+            for (const float speed : {7.f, 33.f, 61.f, 500.f}) {
+                Restart();
+                Physics::SetGravity({});
+                for (int post = 0; post < posts; ++post) AddBox("Post", {post * 0.5f - 30, 5}, {0.2f, 0.2f});
+                const Ref<RigidBody> bullet = AddBody("Bullet", {}, {0.1f, 0.03f});
+                const Ref<Ear> ear = Listen(bullet);
+                bullet->SetContinuous(type == BodyType::Dynamic);
+                bullet->SetMass(0.05f);
+                bullet->SetVelocity({speed, 0});
+                if (late) Step();
+                const Ref<RigidBody> wall = AddBody("Wall", {3, 0}, {0.08f, 3});
+                wall->SetType(type);
+                Step(30);
+                EXPECT_LT(bullet->Position().x, wall->Position().x) << NameOf(type) << speed << " " << posts << late;
+                EXPECT_NEAR(ear->last.point.x, 2.96f, 0.15f);
+                EXPECT_TRUE(Near(ear->last.velocity, {std::min(speed, 100.f), 0}, 0.01f));
+                EXPECT_TRUE(Near(ear->last.normal, {-1, 0}));
+            }
         }
     }
 }

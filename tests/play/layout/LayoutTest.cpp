@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "core/save/GameDataFactory.h"
@@ -12,6 +13,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FingerControl.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Text.h"
@@ -42,7 +44,7 @@ class LayoutTest : public SandboxTest {
 protected:
     /// What a player would see wrong on the screen as it is now: texts that spill out of their boxes or are
     /// squeezed small, buttons that are too small to hit, overlap or stand off the screen, and, on a screen without
-    /// windows, buttons that another control lies over.
+    /// windows, buttons that another control or a panel lies over.
     std::vector<std::string> Faults(bool windowless) {
         std::vector<std::string> faults;
         const Ref<Canvas> canvas = game->Find("@Canvas").front()->GetComponent<Canvas>();
@@ -62,18 +64,20 @@ protected:
                 faults.push_back(said + " is cut off");
         }
         std::vector<std::pair<Ref<SceneObject>, Rect>> reachable;
-        // Buttons, and the sticks and hold buttons that follow a finger.
-        std::vector<Ref<SceneObject>> controls = game->Find("@Button");
-        for (const char* kind : {"@HoldButton", "@Joystick"})
-            std::ranges::copy(game->Find(kind), std::back_inserter(controls));
+        // Buttons of every kind, and the sticks and hold buttons that follow a finger.
+        std::vector<Ref<SceneObject>> controls;
+        std::ranges::copy_if(game->Find("*"), std::back_inserter(controls), [](const Ref<SceneObject>& object) {
+            return object->GetComponent<Button>() || object->GetComponent<FingerControl>();
+        });
         for (const Ref<SceneObject>& object : controls) {
             const auto visible = VisiblePart(*object, screen);
             if (!visible || !Ui::IsInteractable(*object)) continue;
             const Ref<SceneObject> top = Ui::Top(visible->Center());
             if (windowless && top && !top->IsWithin(*object)) {
-                const Ref<Control> over = top->GetComponentInParent<Control>();
-                if (over && !object->IsWithin(over->Object()))
-                    faults.push_back(object->Path() + " is covered by " + over->Object().Path());
+                // Another control, or a panel that takes the touches, such as the banner.
+                const Ref<Control> control = top->GetComponentInParent<Control>();
+                const SceneObject& over = control ? control->Object() : *top;
+                if (!object->IsWithin(over)) faults.push_back(object->Path() + " is covered by " + over.Path());
             }
             if (!top || !top->IsWithin(*object)) continue;
             const Rect rect = Ui::ScreenRect(*object);
@@ -98,12 +102,31 @@ protected:
         return faults;
     }
 
+    /// The buttons of the building screen that the banner lies over, even in part.
+    std::vector<std::string> UnderTheBanner() {
+        std::vector<std::string> faults;
+        const Rect screen{{0, 0}, game->Find("@Canvas").front()->GetComponent<Canvas>()->PixelSize()};
+        const Rect banner = Ui::ScreenRect(Find("Banner/Strip"));
+        for (const Ref<SceneObject>& object : game->Find("Hud/*")) {
+            const auto visible = VisiblePart(*object, screen);
+            if (!visible || !object->GetComponent<Button>()) continue;
+            const Rect common{Max(visible->min, banner.min), Min(visible->max, banner.max)};
+            if (common.Size().x > 1 && common.Size().y > 1)
+                faults.push_back(object->Path() + " lies under the banner at " + Describe(common));
+        }
+        return faults;
+    }
+
     /// Waits for slides and fades to end, then looks at the screen in each shape.
     void CheckEveryShape(const std::string& screen, bool windowless = false) {
+        CheckEveryShape(screen, [&] { return Faults(windowless); });
+    }
+    /// The same with faults of another kind.
+    void CheckEveryShape(const std::string& screen, const std::function<std::vector<std::string>()>& faults) {
         for (const Vec2 shape : Shapes) {
             game->Resize(shape);
             game->Wait(0.7f);
-            for (const std::string& fault : Faults(windowless)) {
+            for (const std::string& fault : faults()) {
                 ADD_FAILURE() << screen << " at " << shape.x << "x" << shape.y << " in "
                               << Localization::CurrentLanguage() << ": " << fault;
             }
@@ -412,6 +435,19 @@ TEST_F(LayoutTest, ThePixelPhaseFitsEveryShapeByKeysAndByTouchWithTheBannerAndAn
         CheckEveryShape("the pixel phase with the chain's coins to claim" + way, true);
         Tap("PixelHud/BottomBar/Switch", 0.5f);
         CheckEveryShape("the pixel phase's building" + way, true);
+        // The banner lies across the middle of the bottom row, where the join tools open, and under more of them
+        // with the side-bar out: the row rises over it.
+        for (const bool sideBar : {false, true}) {
+            SetSideBarOpen(sideBar);
+            Tap("*/ToolMenu/OpenButton");
+            const std::string where = sideBar ? " beside the side-bar" : "";
+            CheckEveryShape("the pixel phase's join tools" + where + way, [&] { return UnderTheBanner(); });
+            Tap("*/ToolMenu/OpenButton");
+        }
+        SetSideBarOpen(false);
+        Tap("*/TimeMenu/OpenButton");
+        CheckEveryShape("the pixel phase's time menu" + way, true);
+        Tap("*/TimeMenu/OpenButton");
     }
 }
 
