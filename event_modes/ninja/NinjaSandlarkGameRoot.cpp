@@ -33,4 +33,9 @@ void NinjaSandlarkGameRoot::Construct(Ref<EventLevel> eventLevel, Ref<ILevelComp
                                                config.LevelDuration);
 }
 
+void NinjaSandlarkGameRoot::SetSoundMaster(Ref<core::ISoundMaster> soundMaster) {
+    _bombasticRagdollGame->SetSoundMaster(soundMaster);
+    if (LevelEnd) LevelEnd->SetSoundMaster(soundMaster);
+}
+
 }  // namespace sandlark::event_modes::ninja

@@ -7,8 +7,9 @@
 #include "event_modes/ninja/LevelEnd.h"
 
 namespace sandlark::core {
+class ISoundMaster;
 class ScriptableGameDataFactory;
-}
+}  // namespace sandlark::core
 
 namespace sandlark::menu_rewards {
 class BombasticRagdollGame;
@@ -30,6 +31,9 @@ public:
     void Construct(Ref<EventLevel> eventLevel, Ref<ILevelCompleteCondition> completeCondition,
                    Ref<ILevelCompleteCondition> failCondition) override;
     void OnRevive() override { LevelEnd->OnReward(); }
+
+    /// For the sounds of the run: what a tap blows up and a lost heart. May be none.
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster);
 
     /// Made by `Construct`.
     std::optional<ninja::LevelEnd> LevelEnd;

@@ -80,6 +80,7 @@ void MainMenuPresenter::Wire() {
     _eventButtonsObserver.Construct(_progressService, std::bind_front(&MainMenuPresenter::ChooseGame, this));
     _shopHUDPresenter->Construct(*_shopRoot, _progressService);
     _balanceView->Construct(_shopRoot->Wallet());
+    _bombasticRagdollGame->SetSoundMaster(_soundMaster);
     _rewardRoulette->Construct(&gameData, *_saveLoadService, _adsPresenterComponent, _sceneLoader, _loadWindow,
                                _bombasticRagdollGame, *_rayCaster, _shopRoot->ShopPurchase());
 

@@ -1,5 +1,6 @@
 #include "menu_rewards/tap_game/BombasticObject.h"
 
+#include "core/sound/ISoundMaster.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
@@ -11,6 +12,10 @@ namespace sandlark::menu_rewards {
 
 void BombasticObject::Describe(Fields& fields) {
     FIELDS(_bombasticType);
+}
+
+void BombasticObject::PlaySound(core::SoundType type) const {
+    if (_soundMaster) _soundMaster->Play(type);
 }
 
 void BombasticDestructionSystem::Describe(Fields& fields) {
@@ -36,6 +41,8 @@ void BombasticRagdollPart::Die(Vec2 point, float pushPower) {
     if (IsDead()) return;
     _bombasticDestructionSystem->Explode(point, pushPower);
     _explosion->Play();
+    // A light pop, unlike the thud of a blow, which the ninja run keeps for a lost heart.
+    PlaySound(core::SoundType::FlappyJump);
 }
 
 void BombasticBomb::Describe(Fields& fields) {
@@ -49,6 +56,7 @@ void BombasticBomb::Die(Vec2 /*point*/, float /*pushPower*/) {
     _rigidbody->SetKinematic(true);
     _collider->SetEnabled(false);
     _explosionEffect.Play(0);
+    PlaySound(core::SoundType::Explosion);
 }
 
 }  // namespace sandlark::menu_rewards

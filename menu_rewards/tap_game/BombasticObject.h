@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/sound/SoundType.h"
 #include "engine/base/Math.h"
 #include "engine/base/Names.h"
 #include "engine/scene/Component.h"
@@ -14,6 +15,10 @@ class ParticleEffect;
 class RigidBody;
 class SpriteRenderer;
 }  // namespace sandlark
+
+namespace sandlark::core {
+class ISoundMaster;
+}
 
 namespace sandlark::menu_rewards {
 
@@ -28,9 +33,15 @@ public:
     /// Whether there is nothing left of it to hit.
     virtual bool IsGone() const { return false; }
     virtual void Die(Vec2 point, float pushPower) = 0;
+    /// Heard when it blows up; may be none.
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) { _soundMaster = soundMaster; }
+
+protected:
+    void PlaySound(core::SoundType type) const;
 
 private:
     BombasticType _bombasticType = BombasticType::RagdollPart;
+    Ref<core::ISoundMaster> _soundMaster;
 };
 
 /// The bodies and joints of a tossed thing, and whether it has been hit.

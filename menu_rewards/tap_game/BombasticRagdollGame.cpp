@@ -83,6 +83,8 @@ void BombasticRagdollGame::Spawn() {
     const Ref<BombasticPresenter> copy =
         Instantiate(original, point.Position(), rotation, _bombasticRagdollPusher.Container());
     copy->Object().SetLocalScale(copy->Object().LocalScale() * _scaleMultiplier);
+    for (const Ref<BombasticObject>& target : copy->Object().GetComponentsInChildren<BombasticObject>())
+        target->SetSoundMaster(_soundMaster);
     _bombasticRagdollPusher.LaunchPresenter(*copy, point);
     StartCoroutine(DestroyLater(copy->Object()));
 }

@@ -9,6 +9,10 @@
 #include "menu_rewards/tap_game/HitChecks.h"
 #include "sandbox_screen/windows/CoveredGroups.h"
 
+namespace sandlark::core {
+class ISoundMaster;
+}
+
 namespace sandlark::menu_rewards {
 
 class IBombasticHUD;
@@ -26,6 +30,8 @@ public:
                    const std::vector<Ref<CanvasGroup>>& hideList);
     /// Takes the rhythm alone; the length is given to the launch.
     void SetConfig(const BombasticLevelConfig& config);
+    /// For the sound of what a tap blows up; may be none.
+    void SetSoundMaster(Ref<core::ISoundMaster> soundMaster) { _soundMaster = soundMaster; }
 
     /// Ignored during a run. `endGameAction`, which may be empty, runs when the countdown has ended. A time of 0
     /// stands for the timer's usual one.
@@ -63,6 +69,7 @@ private:
     sandbox_screen::CoveredGroups _hidedList;
     std::unique_ptr<IHitCheck> _bombasticRagdollHitChecker;
     Ref<IBombasticHUD> _hUDBombasticRagdollsPresenter;
+    Ref<core::ISoundMaster> _soundMaster;
     bool _gameStarted = false;
 };
 

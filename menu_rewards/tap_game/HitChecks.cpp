@@ -31,6 +31,9 @@ void BombasticRagdollHitChecker::CheckRaycast() {
     const Vec2 pointer = Input::MousePosition();
     const Ref<BombasticObject> target = _rayCaster->TryGetAny<BombasticObject>(pointer);
     if (!target) return;
+    // The pieces of a ragdoll that has blown apart are no second target: tapping them again would mint points.
+    const auto part = target.As<BombasticRagdollPart>();
+    if (part && part->IsDead()) return;
     target->Die(_camera->ScreenToWorld(pointer), _piecesPushPower);
     if (target->Type() == BombasticType::Bomb) {
         _bombasticScore->DecreaseScore();

@@ -22,7 +22,8 @@ public:
     virtual void CheckRaycast() = 0;
 };
 
-/// Blows up what is tapped at once, even through the interface, and scores it.
+/// Blows up what is tapped at once, even through the interface, and scores it; what is left of a ragdoll scores
+/// nothing.
 class BombasticRagdollHitChecker final : public IHitCheck {
 public:
     BombasticRagdollHitChecker(Ref<core::IRaycastAny> rayCaster, Ref<Camera> camera, float piecesPushPower,

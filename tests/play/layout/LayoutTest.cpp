@@ -6,6 +6,8 @@
 
 #include "core/save/GameDataFactory.h"
 #include "engine/localization/Localization.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "event_modes/spear/Enemies.h"
+#include "sandbox_screen/windows/Achievement.h"
 #include "tests/play/flappy/FlappyPilot.h"
 #include "tests/play/mode_unlock/ModeUnlockRoot.h"
 #include "tests/play/ninja/NinjaPlayer.h"
@@ -133,6 +136,43 @@ protected:
         }
         game->Resize(Canvas::ReferenceSize);
         game->Wait(0.1f);
+    }
+
+    /// What the unlock notice lies over while it shows: the rest of the interface (the level strip, the score, the
+    /// controls) and the bodies of the world that are small enough to be played with, not the ground or the walls;
+    /// of those only the ones that `played` names, when it is given.
+    std::vector<std::string> UnderTheNotice(const std::function<bool(const SceneObject&)>& played = {}) {
+        const Ref<Canvas> canvas = game->Find("@Canvas").front()->GetComponent<Canvas>();
+        const Rect screen{{0, 0}, canvas->PixelSize()};
+        const Ref<SceneObject> notice = game->Find("@Achievement").front();
+        const auto area = VisiblePart(*notice, screen);
+        if (!area) return {"the notice does not show"};
+        const auto overlaps = [&](Rect rect) {
+            const Rect common{Max(area->min, rect.min), Min(area->max, rect.max)};
+            return common.Size().x > 1 && common.Size().y > 1;
+        };
+        std::vector<std::string> covered;
+        for (const char* kind : {"@Text", "@Image"}) {
+            for (const Ref<SceneObject>& object : game->Find(kind)) {
+                if (object->IsWithin(*notice) || notice->IsWithin(*object)) continue;
+                const auto visible = VisiblePart(*object, screen);
+                if (visible && visible->Size().x < 0.9f * screen.Size().x && overlaps(*visible))
+                    covered.push_back(object->Path() + " at " + Describe(*visible));
+            }
+        }
+        const Ref<Camera> camera = Camera::Main();
+        for (const char* kind : {"@BoxCollider", "@CircleCollider", "@PolygonCollider"}) {
+            for (const Ref<SceneObject>& object : game->Find(kind)) {
+                if (!object->IsActive() || (played && !played(*object))) continue;
+                const Rect bounds = object->GetComponent<Collider>()->Bounds();
+                const Vec2 a = camera->WorldToScreen(bounds.min);
+                const Vec2 b = camera->WorldToScreen(bounds.max);
+                const Rect rect{Min(a, b), Max(a, b)};
+                if (rect.Size().x > screen.Size().x / 2 || rect.Size().y > screen.Size().y / 2) continue;
+                if (overlaps(rect)) covered.push_back(object->Path() + " at " + Describe(rect));
+            }
+        }
+        return covered;
     }
 
     /// As a player would, in the settings.
@@ -448,6 +488,64 @@ TEST_F(LayoutTest, ThePixelPhaseFitsEveryShapeByKeysAndByTouchWithTheBannerAndAn
         Tap("*/TimeMenu/OpenButton");
         CheckEveryShape("the pixel phase's time menu" + way, true);
         Tap("*/TimeMenu/OpenButton");
+    }
+}
+
+TEST_F(LayoutTest, TheUnlockNoticeCoversNothingThatIsPlayedInEveryShape) {
+    // Each at the first level that unlocks a ragdoll of its mode, where the notice shows as the level starts.
+    const std::pair<const char*, int> modes[] = {{"StackAndFight", 6}, {"ShootRagdoll", 11},
+                                                 {"AngryRagdoll", 6},  {"RagdollPlatformer", 6},
+                                                 {"SpearThrow", 6},    {"DestroyRagdoll", 11}};
+    for (const auto& [scene, level] : modes) {
+        OpenWith(
+            scene, [&](core::GameData& record) { LevelsOf(record, scene).CurrentLevelNumber = level; }, 0.4f);
+        // It stays 3 s: long enough to look at it in each shape.
+        for (const Vec2 shape : Shapes) {
+            game->Resize(shape);
+            game->Wait(0.3f);
+            for (const std::string& covered : UnderTheNotice())
+                ADD_FAILURE() << scene << " at " << shape.x << "x" << shape.y << ": the notice covers " << covered;
+        }
+    }
+
+    // Its texts fit in every language.
+    for (const std::string_view language : {Localization::Russian, Localization::Turkish}) {
+        OpenWith(
+            "StackAndFight", [](core::GameData& record) { LevelsOf(record, "StackAndFight").CurrentLevelNumber = 6; },
+            0.4f);
+        Localization::SetCurrentLanguage(language);
+        for (const Vec2 shape : Shapes) {
+            game->Resize(shape);
+            game->Wait(0.3f);
+            ASSERT_TRUE(Shows("*/Achievement"));
+            for (const std::string& fault : Faults(false))
+                ADD_FAILURE() << "the notice at " << shape.x << "x" << shape.y << " in " << language << ": " << fault;
+        }
+    }
+
+    // The flight's comes mid-run, at a score: it may hide the gate after next, but not the flyer or the next gate.
+    StartSandbox("FlappyRagdoll");
+    for (int turn = 0; turn < 12 && !Shows("*/Choice/Kinds/Lankfuzz"); ++turn) Tap("*/Choice/Next", 0.1f);
+    Tap("*/Choice/Kinds/Lankfuzz", 0.7f);
+    arcade_modes::flappy::FlappyPilot pilot(*game);
+    for (int frame = 0; frame < 20 * 60 && TextOf("*/Score/Number") != "2"; ++frame) pilot.Step();
+    ASSERT_EQ(TextOf("*/Score/Number"), "2");
+    Find<sandbox_screen::Achievement>("@Achievement")->ShowAchievement(Sprite::Load("ragdolls/Brown"), "Brown");
+    const auto played = [&](const SceneObject& object) {
+        const Ref<RigidBody> chest = pilot.Chest();
+        if (object.IsWithin(*chest->Object().Parent())) return true;
+        const auto generator =
+            game->Find("@ObstacleGenerator").front()->GetComponent<arcade_modes::flappy::ObstacleGenerator>();
+        for (const Ref<arcade_modes::flappy::PipeObstacle>& gate : generator->Obstacles()) {
+            if (gate->Object().Position().x > chest->Position().x - 0.7f) return object.IsWithin(gate->Object());
+        }
+        return false;
+    };
+    for (const Vec2 shape : Shapes) {
+        game->Resize(shape);
+        for (int frame = 0; frame < 18; ++frame) pilot.Step();
+        for (const std::string& covered : UnderTheNotice(played))
+            ADD_FAILURE() << "the flight at " << shape.x << "x" << shape.y << ": the notice covers " << covered;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "core/save/GameDataFactory.h"
+#include "engine/audio/Audio.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneManager.h"
@@ -160,6 +161,7 @@ TEST_F(MenuTest, AllThatIsWonFromTheFirstLaunchOnOutlastsARestart) {
     const int points = PlayTapGame();
     ASSERT_GE(points, 10);
     EXPECT_EQ(Stored().RouletteScore, points);
+    EXPECT_GT(Audio::PlayCount("FlappyJump"), 0) << "the ragdolls burst without a sound";
     Tap("*/Dialog/Card/Close");
 
     Tap("*/OpenShop");

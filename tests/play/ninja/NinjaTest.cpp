@@ -116,6 +116,8 @@ TEST_F(NinjaTest, ATappedRagdollIsBlownApartByAProjectile) {
     EXPECT_EQ(game->Find("@Projectile").size(), 1u);
     game->Wait(0.2f);
     EXPECT_TRUE(part.As<BombasticRagdollPart>()->IsDead());
+    EXPECT_EQ(Audio::PlayCount("FlappyJump"), 1) << "it bursts without a sound";
+    EXPECT_EQ(Audio::PlayCount("Hit"), 0) << "it sounds like a lost heart";
 }
 
 TEST_F(NinjaTest, TappingEveryRagdollAndNoBombOutlastsTheTimerAndWins) {

@@ -2,6 +2,8 @@
 
 #include "core/raycast/RayCaster.h"
 #include "core/save/GameData.h"
+#include "core/sound/SoundMaster.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/TypeRegistry.h"
@@ -34,12 +36,14 @@ class TapGameTest : public PlayTest {
 protected:
     void Open(std::string_view gameName = "Game") {
         options.registerTypes = [](TypeRegistry& types) { types.Add<TapGameHost>(); };
+        rayCaster.reset();
         Start("TapGame");
         host = Find<TapGameHost>("Host");
         rayCaster.emplace(Camera::Main());
         host->hud.Construct(host, &host->data);
         Find<ProjectileLaunch>("*/Launcher")->Construct(host);
         tapGame = Find<BombasticRagdollGame>(gameName);
+        tapGame->SetSoundMaster(Find<core::SoundMaster>("Sound"));
         tapGame->Construct(*rayCaster, Camera::Main(), host->hud,
                            {Find<CanvasGroup>("*/Menu"), Find<CanvasGroup>("*/ClosedWindow")});
     }
@@ -119,8 +123,9 @@ TEST_F(TapGameTest, RagdollsEarnAndBombsCostTheRecordsOwnBalance) {
         const Ref<BombasticObject> part = Await(BombasticType::RagdollPart);
         Hit(part);
         EXPECT_TRUE(part.As<BombasticRagdollPart>()->IsDead());
+        Hit(part);
     }
-    EXPECT_EQ(TextOf("*/Score/Value"), "23");
+    EXPECT_EQ(TextOf("*/Score/Value"), "23") << "the pieces of a blown ragdoll scored again";
     Hit(Await(BombasticType::Bomb));
     Hit(Await(BombasticType::RagdollPart));
     EXPECT_EQ(TextOf("*/Balance"), "19");
@@ -186,6 +191,31 @@ TEST_F(TapGameTest, ProjectilesScoreNothingAndABombFailsOnce) {
     EXPECT_EQ(host->data.RouletteScore, 0);
     EXPECT_TRUE(game->Find("@Projectile").empty());
     EXPECT_TRUE(game->Find("Boom").empty());
+}
+
+TEST_F(TapGameTest, WhatATapBlowsUpIsHeardOnceAsItBlows) {
+    const auto pops = [] { return Audio::PlayCount("FlappyJump"); };
+    const auto blasts = [] { return Audio::PlayCount("Explosion"); };
+    Open();
+    Launch(60);
+    const Ref<BombasticObject> part = Await(BombasticType::RagdollPart);
+    Hit(part);
+    EXPECT_EQ(pops(), 1) << "a ragdoll blown apart is not heard";
+    Hit(part);
+    EXPECT_EQ(pops(), 1) << "what is left of a ragdoll is heard again";
+    Hit(Await(BombasticType::Bomb));
+    EXPECT_EQ(blasts(), 1);
+    EXPECT_EQ(pops(), 1);
+
+    Open("ThrowingGame");
+    Launch(60);
+    Hit(Await(BombasticType::RagdollPart));
+    EXPECT_EQ(pops(), 0) << "heard when the projectile arrives, not at the tap";
+    game->Wait(0.2f);
+    EXPECT_EQ(pops(), 1);
+    Hit(Await(BombasticType::Bomb));
+    game->Wait(0.2f);
+    EXPECT_EQ(blasts(), 1);
 }
 
 TEST_F(TapGameTest, StreaksAreCutShortAndSmallWeightsKeepTheirOdds) {
