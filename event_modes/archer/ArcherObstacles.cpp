@@ -4,11 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "event_modes/archer/ArcherEnemy.h"
-#include "world/items/structures/Part.h"
-#include "world/items/structures/ShardCutter.h"
 
 namespace sandlark::event_modes::archer {
 
@@ -22,24 +19,12 @@ void ArcherObstacle::Construct(Ref<core::ISoundMaster> soundMaster) {
 
 void ArcherBreakableObstacle::Describe(Fields& fields) {
     ArcherObstacle::Describe(fields);
-    FIELDS(_rigidbody2D, _parts, _shardCutter, _mainSprite, _damagedSprite, _mainColliders);
+    FIELDS(_rigidbody2D);
+    _shards.Describe(fields);
 }
 
 void ArcherBreakableObstacle::Collide(Vec2 /*direction*/) {
-    _rigidbody2D->SetKinematic(true);
-    if (_damagedSprite && !_damagedSprite->Enabled()) {
-        _damagedSprite->SetEnabled(true);
-        if (_mainSprite) _mainSprite->SetEnabled(false);
-    }
-    for (const Ref<world::Part>& part : _parts) part->FlyAway();
-    if (_shardCutter && !_isShattered) {
-        _isShattered = true;
-        _shardCutter->Shatter();
-        if (SoundMaster) SoundMaster->Play(core::SoundType::Box);
-    }
-    const Ref<SpriteRenderer> hidden = _damagedSprite && _damagedSprite->GetSprite() ? _damagedSprite : _mainSprite;
-    if (hidden) hidden->SetEnabled(false);
-    for (const Ref<Collider>& collider : _mainColliders) collider->SetEnabled(false);
+    if (_shards.Break(*_rigidbody2D) && SoundMaster) SoundMaster->Play(core::SoundType::Box);
 }
 
 void ArcherExplodeableObstacle::Describe(Fields& fields) {

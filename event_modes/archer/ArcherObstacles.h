@@ -4,22 +4,16 @@
 
 #include "engine/physics/PhysicsListener.h"
 #include "engine/scene/Component.h"
+#include "event_modes/level_flow/ObstacleShards.h"
 #include "world/explosives/ExplosionEffect.h"
 
 namespace sandlark {
-class Collider;
 class RigidBody;
-class SpriteRenderer;
-}  // namespace sandlark
+}
 
 namespace sandlark::core {
 class ISoundMaster;
 }
-
-namespace sandlark::world {
-class Part;
-class ShardCutter;
-}  // namespace sandlark::world
 
 namespace sandlark::event_modes::archer {
 
@@ -65,13 +59,7 @@ public:
 
 private:
     Ref<RigidBody> _rigidbody2D;
-    std::vector<Ref<world::Part>> _parts;
-    /// Cuts the shards from the picture, at the first break only.
-    Ref<world::ShardCutter> _shardCutter;
-    Ref<SpriteRenderer> _mainSprite;
-    Ref<SpriteRenderer> _damagedSprite;
-    std::vector<Ref<Collider>> _mainColliders;
-    bool _isShattered = false;
+    ObstacleShards _shards;
 };
 
 /// Breaks and blows up once: every enemy in reach takes a hit for each of its colliders there, and every obstacle

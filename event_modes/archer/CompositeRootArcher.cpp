@@ -1,12 +1,10 @@
 #include "event_modes/archer/CompositeRootArcher.h"
 
-#include "core/save/GameDataFactory.h"
-#include "engine/scene/Device.h"
+#include "core/save/ModeData.h"
 #include "engine/scene/Fields.h"
 #include "event_modes/archer/ArcherLevel.h"
 #include "event_modes/archer/ThrowableWeapon.h"
 #include "event_modes/level_flow/HUDArcherRagdollPresenter.h"
-#include "event_modes/level_flow/LevelRecord.h"
 #include "event_modes/path_drawing/DrawUserInput.h"
 #include "menu_rewards/ads/MiniGameAdsPresenter.h"
 
@@ -21,28 +19,13 @@ void CompositeRootArcher::Describe(Fields& fields) {
     fields.Add("archerTutorial", _archerTutorial);
 }
 
-core::EventLevelData* CompositeRootArcher::GetEventLevelData() {
-    return LevelDataOf(ProgressService().GameData().ArcherData);
-}
-
-void CompositeRootArcher::UpdateEventLeveData() {
-    RenewLevelData(ProgressService().GameData().ArcherData, _dataFactory->GameData().ArcherData);
-    SaveLoadService().Save();
-}
-
 int CompositeRootArcher::LevelCount() const {
     return _archerLevelConfig->Count();
 }
 
 void CompositeRootArcher::BuildLevel(int levelIndex, Ref<ILevelCompleteCondition> winCondition,
                                      Ref<ILevelCompleteCondition> failCondition) {
-    const Ref<sandbox_screen::InterfaceWindowSwitcher> switcher =
-        HUD.Cast<HUDArcherRagdollPresenter>()->InterfaceWindowSwitcher();
-    if (Device::IsMobile()) {
-        _input = std::make_unique<TouchInput>(this, switcher);
-    } else {
-        _input = std::make_unique<MouseInput>(this, switcher);
-    }
+    _input = DeviceDrawUserInput(this, HUD->InterfaceWindowSwitcher());
     _level = Instantiate(_archerLevelConfig->GetLevelByIndex(levelIndex), Object());
     _input->StartUpdate();
     _projectilePath.Construct(_input.get(), MainCamera);
@@ -57,14 +40,8 @@ void CompositeRootArcher::ConstructHUD() {
                                                      CurrentMaxLevelValue, _soundMaster, &_archerTutorial);
 }
 
-void CompositeRootArcher::SetLevelWon() {
+void CompositeRootArcher::OnLevelEnded() {
     _input->Dispose();
-    CompositeRootEvent::SetLevelWon();
-}
-
-void CompositeRootArcher::SetLevelFailed() {
-    _input->Dispose();
-    CompositeRootEvent::SetLevelFailed();
 }
 
 void CompositeRootArcher::ContinueWithReward() {

@@ -68,7 +68,8 @@ DeathAnimation::DeathAnimation(Ref<DestroyRagdollEnemyAnimation> animation, Ref<
 
 void DeathAnimation::Play() {
     _headTransform->SetActive(false);
-    _animation->Hide(SlideTime);
+    // Gone once it has sunk, so that no hand or gun of it sticks out of what it sank into.
+    _animation->SinkAway(SlideTime);
     _deathParticle->Play();
 }
 

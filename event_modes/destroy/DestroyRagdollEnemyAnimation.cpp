@@ -29,6 +29,15 @@ void DestroyRagdollEnemyAnimation::Show() {
         });
 }
 
+void DestroyRagdollEnemyAnimation::SinkAway(float animationTime) {
+    _idleAnimation.Kill();
+    Tweens::LocalMove(_transformToHide, _hidedPoint->LocalPosition(), animationTime)
+        .SetEase(Ease::InOutSine)
+        .OnComplete([hidden = _transformToHide] {
+            if (hidden) hidden->SetActive(false);
+        });
+}
+
 void DestroyRagdollEnemyAnimation::StartIdleAnimation() {
     const float top = _transformToHide->LocalPosition().y;
     const float duration = Random::Range(ShortestIdle, LongestIdle);

@@ -17,6 +17,8 @@ public:
     void Hide(float animationTime = 0);
     /// Bobs again once it is back.
     void Show();
+    /// Hides it over that time for good: once there, it is gone, with all that it holds.
+    void SinkAway(float animationTime);
     void StartIdleAnimation();
 
 private:

@@ -1,12 +1,14 @@
 #include "event_modes/level_flow/CompositeRootEvent.h"
 
 #include "core/analytics/AnalyticEvents.h"
+#include "core/save/GameDataFactory.h"
 #include "core/save/ModeData.h"
 #include "core/sound/ISoundMaster.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "event_modes/level_flow/EventHUDPresenter.h"
 #include "event_modes/level_flow/EventLevel.h"
+#include "event_modes/level_flow/GameRoot.h"
 #include "event_modes/level_flow/LevelRecord.h"
 #include "menu_rewards/ads/MiniGameAdsPresenter.h"
 
@@ -16,7 +18,8 @@ using namespace core;
 
 void CompositeRootEvent::Describe(Fields& fields) {
     CompositeRoot::Describe(fields);
-    FIELDS(_adsPresenterComponent, _scene, _gameMode, _eventLevelConfiguration, _soundComponent, MainCamera, HUD);
+    FIELDS(_adsPresenterComponent, _scene, _gameMode, _eventLevelConfiguration, _soundComponent, MainCamera, HUD,
+           _gameRoot);
 }
 
 void CompositeRootEvent::InitializeInfrastructure() {
@@ -39,6 +42,16 @@ void CompositeRootEvent::InitializeInfrastructure() {
     _adsPresenterComponent->Construct(HUD->MiniGameNotations());
     ConstructHUD();
     AnalyticEvents::OnLevelStarted(NameOf(_gameMode), LevelText());
+}
+
+EventLevelData* CompositeRootEvent::GetEventLevelData() {
+    return LevelDataOf(ModeRecord(ProgressService().GameData(), _gameMode));
+}
+
+void CompositeRootEvent::UpdateEventLeveData() {
+    RenewLevelData(ModeRecord(ProgressService().GameData(), _gameMode),
+                   ModeRecord(_dataFactory->GameData(), _gameMode));
+    SaveLoadService().Save();
 }
 
 void CompositeRootEvent::ConstructSoundMaster() {
@@ -64,6 +77,7 @@ void CompositeRootEvent::BuildLevel(int levelIndex, Ref<ILevelCompleteCondition>
 void CompositeRootEvent::ConstructLevel(Ref<EventLevel> level, Ref<ILevelCompleteCondition> winCondition,
                                         Ref<ILevelCompleteCondition> failCondition) {
     level->Construct(MainCamera, winCondition, failCondition);
+    if (_gameRoot) _gameRoot->Construct(level, winCondition, failCondition);
 }
 
 void CompositeRootEvent::ConstructHUD() {
@@ -81,17 +95,20 @@ std::string CompositeRootEvent::LevelText() const {
 }
 
 void CompositeRootEvent::SetLevelWon() {
+    OnLevelEnded();
     HUD->WinScreenCallback()();
     AnalyticEvents::OnLevelComplete(NameOf(_gameMode), LevelText());
 }
 
 void CompositeRootEvent::SetLevelFailed() {
+    OnLevelEnded();
     HUD->FailScreenCallback()();
     AnalyticEvents::OnFail(NameOf(_gameMode), LevelText(), "no_bullets_remain");
 }
 
 void CompositeRootEvent::ContinueWithReward() {
     LevelCompleteSystem->ResetComplete();
+    if (_gameRoot) _gameRoot->OnRevive();
 }
 
 }  // namespace sandlark::event_modes

@@ -24,10 +24,12 @@ namespace sandlark::event_modes {
 
 class EventHUDPresenter;
 class EventLevel;
+class GameRoot;
 struct EventLevelConfiguration;
 
 /// The root of an event mode's scene: it picks the level from the mode's record, joins its win and fail, builds the
-/// HUD and reports the start. A mode says which record and analytics text are its own.
+/// HUD and reports the start. Its mode names the part of the record that it plays through; a mode adds its analytics
+/// text and what its levels need.
 class CompositeRootEvent : public core::CompositeRoot {
 public:
     void Describe(Fields& fields) override;
@@ -37,25 +39,28 @@ protected:
     /// Applies the saved volume.
     virtual void ConstructSoundMaster();
     virtual void UpdateCurrentMaxLevelValue();
-    /// Null when the mode's record has none.
-    virtual core::EventLevelData* GetEventLevelData() = 0;
-    /// Starts the mode's record over from the default maximum, and saves.
-    virtual void UpdateEventLeveData() = 0;
     virtual void UpdateAnalyticsString() = 0;
     /// The levels of the mode's list.
     virtual int LevelCount() const;
     /// Makes the template of that index, counted from 0, and constructs it.
     virtual void BuildLevel(int levelIndex, Ref<ILevelCompleteCondition> winCondition,
                             Ref<ILevelCompleteCondition> failCondition);
+    /// Constructs the level, and then the game root where there is one.
     virtual void ConstructLevel(Ref<EventLevel> level, Ref<ILevelCompleteCondition> winCondition,
                                 Ref<ILevelCompleteCondition> failCondition);
     /// Once the level stands.
     virtual void ConstructHUD();
+    /// What the mode stops once its level has ended, won or failed; before the panel.
+    virtual void OnLevelEnded() {}
     virtual void SetLevelWon();
     virtual void SetLevelFailed();
-    /// The revive.
+    /// The revive: resets the outcome, and then revives the game root where there is one.
     virtual void ContinueWithReward();
 
+    /// The level numbers in the part of the record that `_gameMode` names; null when it has none.
+    core::EventLevelData* GetEventLevelData();
+    /// Starts that part over from the default maximum, and saves.
+    void UpdateEventLeveData();
     void CreateLevel(Ref<ILevelCompleteCondition> winCondition, Ref<ILevelCompleteCondition> failCondition);
     std::string LevelText() const;
 
@@ -66,6 +71,8 @@ protected:
     Ref<Component> _soundComponent;
     Ref<Camera> MainCamera;
     Ref<EventHUDPresenter> HUD;
+    /// For a mode whose level needs more than the frame gives it.
+    Ref<GameRoot> _gameRoot;
 
     std::optional<core::SceneLoader> _sceneLoader;
     std::string RewardedAnalyticsString;

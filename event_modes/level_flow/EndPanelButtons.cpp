@@ -4,7 +4,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "event_modes/level_flow/EventButtonsHandler.h"
 #include "sandbox_screen/ads/Ads.h"
 
 namespace sandlark::event_modes {
@@ -14,19 +13,45 @@ void EndPanelButtons::Describe(Fields& fields) {
            _restartDownBar);
 }
 
-void EndPanelButtons::Bind(Action home, Action reload, Action revive, Action skip) {
+void OfferContinue(Button& next, Button& restartRewarded, Button& continueRewarded) {
+    next.Object().SetActive(true);
+    restartRewarded.Object().SetActive(false);
+    continueRewarded.Object().SetActive(false);
+}
+
+void OfferRewarded(Button& next, Button& restartRewarded, Button& continueRewarded) {
+    next.Object().SetActive(false);
+    if (restartRewarded.Object().IsActiveSelf()) {
+        restartRewarded.Object().SetActive(false);
+        continueRewarded.Object().SetActive(true);
+    } else {
+        restartRewarded.Object().SetActive(true);
+    }
+}
+
+void EndPanelButtons::Bind(Action home, Action reload, Action revive, Action skip, Action next) {
     for (const Ref<Button>& button : {_home, _homeDownBar}) button->Clicked.Add(this, home);
-    for (const Ref<Button>& button : {_restart, _restartDownBar, _continue}) button->Clicked.Add(this, reload);
+    for (const Ref<Button>& button : {_restart, _restartDownBar}) button->Clicked.Add(this, reload);
+    _continue->Clicked.Add(this, next ? std::move(next) : reload);
     _restartRewarded->Clicked.Add(this, std::move(revive));
     _continueRewarded->Clicked.Add(this, std::move(skip));
     core::ExtentionsCanvases::DisableGroup(_loadingWindow);
 }
 
-void EndPanelButtons::Dispose() {
+template <class Visit>
+void EndPanelButtons::ForEachButton(Visit visit) {
     for (const Ref<Button>& button :
          {_home, _restart, _continue, _restartRewarded, _continueRewarded, _homeDownBar, _restartDownBar}) {
-        if (button) button->Clicked.Remove(this);
+        if (button) visit(*button);
     }
+}
+
+void EndPanelButtons::Dispose() {
+    ForEachButton([this](Button& button) { button.Clicked.Remove(this); });
+}
+
+void EndPanelButtons::DisableAll() {
+    ForEachButton([](Button& button) { button.SetInteractable(false); });
 }
 
 void EndPanelButtons::OfferNext() {

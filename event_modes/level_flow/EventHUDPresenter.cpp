@@ -4,11 +4,10 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Log.h"
 #include "engine/ui/Canvas.h"
+#include "event_modes/level_flow/LevelRecord.h"
 #include "sandbox_screen/ads/Ads.h"
-#include "sandbox_screen/windows/Achievement.h"
-#include "sandbox_screen/windows/LeaderboardHandler.h"
+#include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
 #include "sandbox_screen/windows/NotationsWindow.h"
-#include "sandbox_screen/windows/SettingWindow.h"
 
 namespace sandlark::event_modes {
 
@@ -16,9 +15,8 @@ using namespace core;
 using namespace sandbox_screen;
 
 void EventHUDPresenter::Describe(Fields& fields) {
-    FIELDS(_main, _eventsButtonsHandler, _levelCompleteScreen, NotationsWindow, _levelViewer, _achievement,
-           _unlockConditionsSystem, _leaderboardHandler, _miniGameSettingWindow, _languageHandler,
-           _miniGameRouletteTimer, _eventProgressBarView);
+    FIELDS(_main, _eventsButtonsHandler, _levelCompleteScreen, NotationsWindow, _levelViewer, _eventProgressBarView);
+    _windows.Describe(fields);
 }
 
 void EventHUDPresenter::Construct(GameMode gameMode, Ref<Camera> camera, Ref<IAdsHandler> adsHandler,
@@ -27,6 +25,7 @@ void EventHUDPresenter::Construct(GameMode gameMode, Ref<Camera> camera, Ref<IAd
                                   Ref<ISaveLoadService> saveLoadService,
                                   Ref<ILevelCompleteActions> levelCompleteActions, int levelIndex, int maxLevelIndex,
                                   Ref<ISoundMaster> soundMaster) {
+    _gameMode = gameMode;
     _soundMaster = Require(soundMaster, "soundMaster");
     MiniGameAdsHandler = Require(adsHandler, "adsHandler");
     GameData = &Require(progressService, "GameData")->GameData();
@@ -37,15 +36,9 @@ void EventHUDPresenter::Construct(GameMode gameMode, Ref<Camera> camera, Ref<IAd
         [this] { OnLevelCompleteViewCloseCallback(); }, this);
     NotationsWindow->Construct(this);
     _levelViewer.Construct(levelIndex);
-    _achievement->Construct(sceneLoader);
-    _unlockConditionsSystem.Construct(scriptableUnlockConditions, &*GameData->SandboxData, _achievement,
-                                      saveLoadService);
-    _miniGameSettingWindow->Construct(_soundMaster, &*GameData->SoundData, saveLoadService);
-    _leaderboardHandler->Construct(this, {});
-    _languageHandler.Construct();
+    _windows.Construct(this, sceneLoader, _soundMaster, *GameData, scriptableUnlockConditions, saveLoadService);
     ConstructWindowSwitcher();
-    _miniGameRouletteTimer.Construct(this);
-    TryUnlockReward(_unlockConditionsSystem);
+    TryUnlockReward();
     _currentMaxIndex = maxLevelIndex;
     _currentLevelIndex = levelIndex;
     Log::Info(std::to_string(levelIndex) + " " + std::to_string(maxLevelIndex));
@@ -71,8 +64,12 @@ Ref<IMiniGameNotationsWindow> EventHUDPresenter::MiniGameNotations() const {
     return NotationsWindow;
 }
 
+Ref<InterfaceWindowSwitcher> EventHUDPresenter::InterfaceWindowSwitcher() {
+    return &_windows.InterfaceWindowSwitcher();
+}
+
 void EventHUDPresenter::OnDestroy() {
-    if (_achievement) _achievement->Dispose();
+    _windows.Dispose();
     _eventsButtonsHandler.Dispose();
 }
 
@@ -84,9 +81,14 @@ void EventHUDPresenter::OnLevelCompleteViewCloseCallback() {
     _levelViewer.Open();
 }
 
-void EventHUDPresenter::UnlockOrShowInterstitial(UnlockConditionsSystem& unlockConditionsSystem, int levelNumber) {
-    unlockConditionsSystem.TryUnlock(static_cast<float>(levelNumber), true);
-    if (!unlockConditionsSystem.AchievementCompleted()) MiniGameAdsHandler->ShowInterstial();
+void EventHUDPresenter::TryUnlockReward() {
+    _windows.UnlockOrShowInterstitial(ModeRecord(*GameData, _gameMode)->CurrentLevelNumber(), *MiniGameAdsHandler);
+}
+
+void EventHUDPresenter::ConstructWindowSwitcher() {
+    if (const auto stopper = InterfaceWindowSwitcher().As<InterfaceWindowSwitchTimeStopper>()) {
+        stopper->SetTimeStopLimiter(TimeStopLimiter());
+    }
 }
 
 }  // namespace sandlark::event_modes

@@ -7,9 +7,7 @@
 #include "event_modes/level_flow/EventButtonsHandler.h"
 #include "event_modes/level_flow/EventProgressBarView.h"
 #include "event_modes/level_flow/LevelCompleteScreen.h"
-#include "menu_rewards/roulette/RouletteTimers.h"
-#include "sandbox_screen/hud/LanguageHandler.h"
-#include "sandbox_screen/unlocks/UnlockConditionsSystem.h"
+#include "event_modes/level_flow/ModeScreenWindows.h"
 
 namespace sandlark {
 class Camera;
@@ -26,12 +24,10 @@ class ScriptableUnlockConditions;
 }  // namespace sandlark::core
 
 namespace sandlark::sandbox_screen {
-class Achievement;
 class IAdsHandler;
+class InterfaceWindowSwitcher;
 class IMiniGameNotationsWindow;
 class INotationsWindow;
-class LeaderboardHandler;
-class MiniGameSettingWindow;
 class NotationsWindow;
 }  // namespace sandlark::sandbox_screen
 
@@ -58,36 +54,34 @@ public:
     Action FailScreenCallback();
     Ref<sandbox_screen::INotationsWindow> Notations() const;
     Ref<sandbox_screen::IMiniGameNotationsWindow> MiniGameNotations() const;
+    /// Hides the play HUD and shows it again.
+    Ref<sandbox_screen::InterfaceWindowSwitcher> InterfaceWindowSwitcher();
 
 protected:
     void OnDestroy() override;
 
     virtual void OnLevelCompleteViewOpenCallback();
     virtual void OnLevelCompleteViewCloseCallback();
-    /// Unlocks what the mode's record earns; shows an interstitial when it unlocked nothing.
-    virtual void TryUnlockReward(sandbox_screen::UnlockConditionsSystem& unlockConditionsSystem) = 0;
-    virtual void ConstructWindowSwitcher() = 0;
-
-    /// `TryUnlockReward` of every HUD, with the level number that the mode's record holds.
-    void UnlockOrShowInterstitial(sandbox_screen::UnlockConditionsSystem& unlockConditionsSystem, int levelNumber);
 
     Ref<sandbox_screen::IAdsHandler> MiniGameAdsHandler;
     core::GameData* GameData = nullptr;
 
 private:
+    /// Unlocks what the level number in the mode's part of the record earns; shows an interstitial when it unlocked
+    /// nothing.
+    void TryUnlockReward();
+    /// A switcher that stops time does so only until the level has ended; the windows have constructed it.
+    void ConstructWindowSwitcher();
+
     Ref<Canvas> _main;
     EventButtonsHandler _eventsButtonsHandler;
     LevelCompleteScreen _levelCompleteScreen;
     Ref<sandbox_screen::NotationsWindow> NotationsWindow;
     LevelViewer _levelViewer;
-    Ref<sandbox_screen::Achievement> _achievement;
-    sandbox_screen::UnlockConditionsSystem _unlockConditionsSystem;
-    Ref<sandbox_screen::LeaderboardHandler> _leaderboardHandler;
-    Ref<sandbox_screen::MiniGameSettingWindow> _miniGameSettingWindow;
-    sandbox_screen::LanguageHandler _languageHandler;
-    menu_rewards::MiniGameRouletteTimer _miniGameRouletteTimer;
+    ModeScreenWindows _windows;
     Ref<EventProgressBarView> _eventProgressBarView;
 
+    core::GameMode _gameMode = core::GameMode::Not_installed;
     Ref<core::ISoundMaster> _soundMaster;
     int _currentLevelIndex = 0;
     int _currentMaxIndex = 0;

@@ -1,17 +1,11 @@
 #include "event_modes/level_flow/HUDArcherRagdollPresenter.h"
 
-#include "core/save/GameData.h"
-#include "engine/scene/Fields.h"
+#include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
 
 namespace sandlark::event_modes {
 
 using namespace core;
 using namespace sandbox_screen;
-
-void HUDArcherRagdollPresenter::Describe(Fields& fields) {
-    EventHUDPresenter::Describe(fields);
-    FIELDS(_windowSwitcher);
-}
 
 void HUDArcherRagdollPresenter::Construct(GameMode gameMode, Ref<Camera> camera, Ref<IAdsHandler> adsHandler,
                                           Ref<SceneLoader> sceneLoader, Ref<IProgressService> progressService,
@@ -22,15 +16,7 @@ void HUDArcherRagdollPresenter::Construct(GameMode gameMode, Ref<Camera> camera,
                                           Ref<IMiniGameTutorial> tutorial) {
     Construct(gameMode, camera, adsHandler, sceneLoader, progressService, scriptableUnlockConditions, saveLoadService,
               levelCompleteActions, levelIndex, maxLevelIndex, soundMaster);
-    _windowSwitcher->SetTutorial({Require(tutorial, "tutorial")});
-}
-
-void HUDArcherRagdollPresenter::TryUnlockReward(UnlockConditionsSystem& unlockConditionsSystem) {
-    UnlockOrShowInterstitial(unlockConditionsSystem, GameData->ArcherData->CurrentLevelNumber());
-}
-
-void HUDArcherRagdollPresenter::ConstructWindowSwitcher() {
-    _windowSwitcher->Construct();
+    InterfaceWindowSwitcher()->SetTutorial({Require(tutorial, "tutorial")});
 }
 
 }  // namespace sandlark::event_modes

@@ -7,8 +7,6 @@ namespace sandlark::event_modes {
 /// The archer mode's HUD, whose switcher also pauses the mode's tutorial.
 class HUDArcherRagdollPresenter final : public EventHUDPresenter {
 public:
-    void Describe(Fields& fields) override;
-
     using EventHUDPresenter::Construct;
     /// As the base's, and hiding the HUD then pauses `tutorial` too.
     void Construct(core::GameMode gameMode, Ref<Camera> camera, Ref<sandbox_screen::IAdsHandler> adsHandler,
@@ -17,14 +15,6 @@ public:
                    Ref<core::ISaveLoadService> saveLoadService, Ref<ILevelCompleteActions> levelCompleteActions,
                    int levelIndex, int maxLevelIndex, Ref<core::ISoundMaster> soundMaster,
                    Ref<sandbox_screen::IMiniGameTutorial> tutorial);
-
-    Ref<sandbox_screen::InterfaceWindowSwitcher> InterfaceWindowSwitcher() const { return _windowSwitcher; }
-
-private:
-    void TryUnlockReward(sandbox_screen::UnlockConditionsSystem& unlockConditionsSystem) override;
-    void ConstructWindowSwitcher() override;
-
-    Ref<sandbox_screen::InterfaceWindowSwitcher> _windowSwitcher;
 };
 
 }  // namespace sandlark::event_modes

@@ -3,7 +3,6 @@
 #include "core/save/GameData.h"
 #include "engine/scene/Fields.h"
 #include "sandbox_screen/menus/ObjectSelectionMenu.h"
-#include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
 #include "sandbox_screen/windows/SettingWindow.h"
 #include "sandbox_screen/windows/ShopHUDPresenter.h"
 
@@ -14,8 +13,7 @@ using namespace sandbox_screen;
 
 void HUDDestroyPresenter::Describe(Fields& fields) {
     EventHUDPresenter::Describe(fields);
-    FIELDS(_windowSwitcher, _iconsAnimator, _itemsMenu, _itemRangeActions, _ragdollActions, _structActions,
-           _itemActions);
+    FIELDS(_iconsAnimator, _itemsMenu, _itemRangeActions, _ragdollActions, _structActions, _itemActions);
     FIELDS(_rewardAdWindow, _shopHUDPresenter, _unlockableSandboxItems, _timeMenu, _settingWindow, _flipButton,
            _itemsCleaner, _itemsStandartSpawnPositions, _hintUnlockNotationsWindow, _localization,
            _itemSelectionMenuList);
@@ -75,14 +73,6 @@ void HUDDestroyPresenter::OnDestroy() {
     _flipButton.Dispose();
     if (_settingWindow) _settingWindow->Dispose();
     if (_shopHUDPresenter) _shopHUDPresenter->Dispose();
-}
-
-void HUDDestroyPresenter::TryUnlockReward(UnlockConditionsSystem& unlockConditionsSystem) {
-    UnlockOrShowInterstitial(unlockConditionsSystem, GameData->DestroyData->CurrentLevelNumber());
-}
-
-void HUDDestroyPresenter::ConstructWindowSwitcher() {
-    _windowSwitcher->Construct();
 }
 
 }  // namespace sandlark::event_modes

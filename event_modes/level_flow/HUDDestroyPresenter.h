@@ -74,10 +74,7 @@ public:
 private:
     void OnUpdate() override;
     void OnDestroy() override;
-    void TryUnlockReward(sandbox_screen::UnlockConditionsSystem& unlockConditionsSystem) override;
-    void ConstructWindowSwitcher() override;
 
-    Ref<sandbox_screen::InterfaceWindowSwitcher> _windowSwitcher;
     sandbox_screen::IconsAnimator _iconsAnimator;
     sandbox_screen::ItemsMenu _itemsMenu;
     sandbox_screen::ItemRangeActionsMenu _itemRangeActions;

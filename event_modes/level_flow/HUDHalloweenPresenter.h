@@ -5,15 +5,6 @@
 namespace sandlark::event_modes {
 
 /// The HUD of the spear throw's seasonal variant.
-class HUDHalloweenPresenter final : public HUDSpearModesPresenter {
-public:
-    void Describe(Fields& fields) override;
-
-private:
-    Ref<sandbox_screen::InterfaceWindowSwitchTimeStopper> WindowSwitcher() const override { return _windowSwitcher; }
-    void TryUnlockReward(sandbox_screen::UnlockConditionsSystem& unlockConditionsSystem) override;
-
-    Ref<sandbox_screen::InterfaceWindowSwitchTimeStopper> _windowSwitcher;
-};
+class HUDHalloweenPresenter final : public HUDSpearModesPresenter {};
 
 }  // namespace sandlark::event_modes

@@ -36,10 +36,4 @@ void HUDSpearModesPresenter::OnDestroy() {
     _tutorial.Dispose();
 }
 
-void HUDSpearModesPresenter::ConstructWindowSwitcher() {
-    const Ref<sandbox_screen::InterfaceWindowSwitchTimeStopper> switcher = WindowSwitcher();
-    switcher->Construct();
-    switcher->SetTimeStopLimiter(TimeStopLimiter());
-}
-
 }  // namespace sandlark::event_modes

@@ -7,7 +7,7 @@
 namespace sandlark::event_modes {
 
 /// The HUD of the spear throw and its seasonal twin: the player's health bar and, on the first level, the drag
-/// hint. Hiding the HUD stops time, until the level has ended; the hint is not the switcher's and stays.
+/// hint. The hint is not the switcher's, and stays when the HUD hides.
 class HUDSpearModesPresenter : public EventHUDPresenter {
 public:
     void Describe(Fields& fields) override;
@@ -17,14 +17,8 @@ public:
     void TryEnableTutorial(int currentLevelIndex, Ref<SceneObject> playerPoint);
     Ref<event_modes::EventHealthView> EventHealthView() { return {&_eventHealthView, *this}; }
 
-protected:
-    /// The mode's time-stopping switcher.
-    virtual Ref<sandbox_screen::InterfaceWindowSwitchTimeStopper> WindowSwitcher() const = 0;
-
-    void OnDestroy() override;
-    void ConstructWindowSwitcher() override;
-
 private:
+    void OnDestroy() override;
     Routine DismissTutorialOnPress();
 
     AngryRagdollTutorial _tutorial;

@@ -2,11 +2,35 @@
 
 #include <algorithm>
 
+#include "core/save/GameData.h"
 #include "core/save/SaveLoadService.h"
 
 namespace sandlark::event_modes {
 
 using namespace core;
+
+std::optional<DefaultData>& ModeRecord(GameData& record, GameMode mode) {
+    switch (mode) {
+        case GameMode::ShootRagdoll_mode:
+            return record.ShootData;
+        case GameMode::DestroyRagdoll_mode:
+            return record.DestroyData;
+        case GameMode::ArcherRagdoll_mode:
+            return record.ArcherData;
+        case GameMode::RescueRagdoll_mode:
+            return record.RescueRagdollData;
+        case GameMode::SpearThrow_mode:
+            return record.ThrowSpearData;
+        case GameMode::Halloween_mode:
+            return record.HalloweenData;
+        case GameMode::StackAndFight_mode:
+            return record.StackAndFightData;
+        case GameMode::Skyslice_mode:
+            return record.NinjaSandlarkData;
+        default:
+            throw OutOfRangeError("mode");
+    }
+}
 
 EventLevelData* LevelDataOf(std::optional<DefaultData>& mode) {
     return mode && mode->EventLevelData ? &*mode->EventLevelData : nullptr;

@@ -3,13 +3,17 @@
 #include <optional>
 
 #include "core/save/ModeData.h"
+#include "core/scenes/Scenes.h"
 
 namespace sandlark::core {
+struct GameData;
 class ISaveLoadService;
-}
+}  // namespace sandlark::core
 
 namespace sandlark::event_modes {
 
+/// The part of a record that belongs to an event mode; an out-of-range error for a mode that has none.
+std::optional<core::DefaultData>& ModeRecord(core::GameData& record, core::GameMode mode);
 /// The level numbers of an event mode's record: null when the mode's record or its numbers are missing.
 core::EventLevelData* LevelDataOf(std::optional<core::DefaultData>& mode);
 /// Whether they must be set up anew: missing, or with a maximum or a current level below 1.

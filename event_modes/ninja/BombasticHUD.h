@@ -7,10 +7,6 @@ namespace sandlark::core {
 class ScriptableGameDataFactory;
 }
 
-namespace sandlark::sandbox_screen {
-class InterfaceWindowSwitchTimeStopper;
-}
-
 namespace sandlark::event_modes::ninja {
 
 class HeartsHandler;
@@ -33,16 +29,11 @@ public:
     void StartMiniGame(float miniGameTime) override { _tapHud.StartMiniGame(miniGameTime); }
     void HideView() override { _tapHud.HideView(); }
 
-protected:
-    void TryUnlockReward(sandbox_screen::UnlockConditionsSystem& unlockConditionsSystem) override;
-    void ConstructWindowSwitcher() override;
-
 private:
     /// Its fields are this HUD's own: the view, the countdown, the score and the fade.
     menu_rewards::HUDBombasticRagdollsPresenter _tapHud;
     /// The default record, whose balance the score shows: taps score nothing here.
     std::shared_ptr<core::ScriptableGameDataFactory> _gameDataFactory;
-    Ref<sandbox_screen::InterfaceWindowSwitchTimeStopper> _interfaceWindowSwitcher;
     Ref<HeartsHandler> HeartPresenter;
 };
 

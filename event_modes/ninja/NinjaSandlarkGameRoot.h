@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/raycast/RayCaster.h"
-#include "event_modes/ninja/GameRoot.h"
+#include "event_modes/level_flow/GameRoot.h"
 #include "event_modes/ninja/LevelEnd.h"
 
 namespace sandlark::core {
@@ -30,6 +30,7 @@ public:
     /// starts no run.
     void Construct(Ref<EventLevel> eventLevel, Ref<ILevelCompleteCondition> completeCondition,
                    Ref<ILevelCompleteCondition> failCondition) override;
+    void OnRevive() override { LevelEnd->OnReward(); }
 
     /// For the sounds of the run: what a tap blows up and a lost heart. May be none.
     void SetSoundMaster(Ref<core::ISoundMaster> soundMaster);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/scene/Device.h"
 #include "sandbox_screen/windows/InterfaceWindowSwitcher.h"
 
 namespace sandlark::event_modes::path_drawing {
@@ -55,6 +56,12 @@ void TouchInput::UpdatePointer() {
     } else if (touch.phase == TouchPhase::Moved && touch.id == _finger) {
         InvokePointerDragEvent(touch.position);
     }
+}
+
+std::unique_ptr<DrawDrawUserInput> DeviceDrawUserInput(
+    Ref<ICoroutine> coroutine, Ref<sandbox_screen::InterfaceWindowSwitcher> interfaceWindowSwitcher) {
+    if (Device::IsMobile()) return std::make_unique<TouchInput>(coroutine, interfaceWindowSwitcher);
+    return std::make_unique<MouseInput>(coroutine, interfaceWindowSwitcher);
 }
 
 }  // namespace sandlark::event_modes::path_drawing

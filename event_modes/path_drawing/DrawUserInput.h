@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/base/Math.h"
@@ -81,5 +82,9 @@ private:
 
     std::optional<int> _finger;
 };
+
+/// The pointer of the device: touches on a phone, else the mouse.
+std::unique_ptr<DrawDrawUserInput> DeviceDrawUserInput(
+    Ref<ICoroutine> coroutine, Ref<sandbox_screen::InterfaceWindowSwitcher> interfaceWindowSwitcher);
 
 }  // namespace sandlark::event_modes::path_drawing

@@ -1,10 +1,8 @@
 #include "event_modes/rescue/CompositeRootRescueRagdoll.h"
 
-#include "core/save/GameDataFactory.h"
-#include "engine/scene/Device.h"
+#include "core/save/ModeData.h"
 #include "engine/scene/Fields.h"
-#include "event_modes/level_flow/HUDRescueRagdollPresenter.h"
-#include "event_modes/level_flow/LevelRecord.h"
+#include "event_modes/level_flow/EventHUDPresenter.h"
 #include "event_modes/path_drawing/DrawUserInput.h"
 #include "event_modes/rescue/RagdollShelterDraw.h"
 #include "event_modes/rescue/RescueRagdollLevel.h"
@@ -17,23 +15,9 @@ void CompositeRootRescueRagdoll::Describe(Fields& fields) {
 }
 
 void CompositeRootRescueRagdoll::InitializeInfrastructure() {
-    const auto switcher = HUD.Cast<HUDRescueRagdollPresenter>()->InterfaceWindowSwitcher();
-    if (Device::IsMobile()) {
-        _input = std::make_unique<path_drawing::TouchInput>(this, switcher);
-    } else {
-        _input = std::make_unique<path_drawing::MouseInput>(this, switcher);
-    }
+    _input = path_drawing::DeviceDrawUserInput(this, HUD->InterfaceWindowSwitcher());
     CompositeRootEvent::InitializeInfrastructure();
     _tutorial.Construct(EventLevelData->CurrentLevelNumber, this);
-}
-
-core::EventLevelData* CompositeRootRescueRagdoll::GetEventLevelData() {
-    return LevelDataOf(ProgressService().GameData().RescueRagdollData);
-}
-
-void CompositeRootRescueRagdoll::UpdateEventLeveData() {
-    RenewLevelData(ProgressService().GameData().RescueRagdollData, _dataFactory->GameData().RescueRagdollData);
-    SaveLoadService().Save();
 }
 
 int CompositeRootRescueRagdoll::LevelCount() const {

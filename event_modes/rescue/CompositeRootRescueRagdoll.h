@@ -19,8 +19,6 @@ private:
     void InitializeInfrastructure() override;
     /// The settings window applies the saved volume.
     void ConstructSoundMaster() override {}
-    core::EventLevelData* GetEventLevelData() override;
-    void UpdateEventLeveData() override;
     void UpdateAnalyticsString() override { RewardedAnalyticsString = "added_reward_bullets"; }
     int LevelCount() const override;
     void BuildLevel(int levelIndex, Ref<ILevelCompleteCondition> winCondition,

@@ -1,9 +1,7 @@
 #include "event_modes/shoot/CompositeRootShoot.h"
 
-#include "core/save/GameDataFactory.h"
 #include "engine/scene/Fields.h"
 #include "event_modes/level_flow/HUDShootRagdollPresenter.h"
-#include "event_modes/level_flow/LevelRecord.h"
 #include "event_modes/shoot/ShootLevel.h"
 
 namespace sandlark::event_modes::shoot {
@@ -11,15 +9,6 @@ namespace sandlark::event_modes::shoot {
 void CompositeRootShoot::Describe(Fields& fields) {
     CompositeRootEvent::Describe(fields);
     FIELDS(_inputBehaviour, _shootLevelConfiguration);
-}
-
-core::EventLevelData* CompositeRootShoot::GetEventLevelData() {
-    return LevelDataOf(ProgressService().GameData().ShootData);
-}
-
-void CompositeRootShoot::UpdateEventLeveData() {
-    RenewLevelData(ProgressService().GameData().ShootData, _dataFactory->GameData().ShootData);
-    SaveLoadService().Save();
 }
 
 int CompositeRootShoot::LevelCount() const {
@@ -34,14 +23,8 @@ void CompositeRootShoot::BuildLevel(int levelIndex, Ref<ILevelCompleteCondition>
     _weaponReloadCallback = level->WeaponReloadCallback();
 }
 
-void CompositeRootShoot::SetLevelWon() {
+void CompositeRootShoot::OnLevelEnded() {
     ShootInput()->DisableInput();
-    CompositeRootEvent::SetLevelWon();
-}
-
-void CompositeRootShoot::SetLevelFailed() {
-    ShootInput()->DisableInput();
-    CompositeRootEvent::SetLevelFailed();
 }
 
 void CompositeRootShoot::ContinueWithReward() {

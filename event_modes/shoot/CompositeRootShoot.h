@@ -13,14 +13,11 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    core::EventLevelData* GetEventLevelData() override;
-    void UpdateEventLeveData() override;
     void UpdateAnalyticsString() override { RewardedAnalyticsString = "added_reward_bullets"; }
     int LevelCount() const override;
     void BuildLevel(int levelIndex, Ref<ILevelCompleteCondition> winCondition,
                     Ref<ILevelCompleteCondition> failCondition) override;
-    void SetLevelWon() override;
-    void SetLevelFailed() override;
+    void OnLevelEnded() override;
     void ContinueWithReward() override;
 
     Ref<IShootInput> ShootInput() const;

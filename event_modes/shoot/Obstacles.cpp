@@ -4,11 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "event_modes/shoot/ShootEnemy.h"
-#include "world/items/structures/Part.h"
-#include "world/items/structures/ShardCutter.h"
 
 namespace sandlark::event_modes::shoot {
 
@@ -61,7 +58,7 @@ void Obstacle::OnCollisionEnter(const Collision& collision) {
 
 void DamageableObstacle::Describe(Fields& fields) {
     Obstacle::Describe(fields);
-    FIELDS(_parts, _shardCutter, _mainSprite, _damagedSprite, _mainColliders);
+    _shards.Describe(fields);
     fields.Add("MinBreakVelocity", _minBreakVelocity);
 }
 
@@ -75,19 +72,7 @@ void DamageableObstacle::TryBreak(const Collision& collision) {
 }
 
 void DamageableObstacle::Destroy() {
-    Rigidbody2D->SetKinematic(true);
-    Rigidbody2D->SetVelocity({});
-    Rigidbody2D->SetAngularVelocity(0);
-    if (_damagedSprite && !_damagedSprite->Enabled()) {
-        _damagedSprite->SetEnabled(true);
-        _mainSprite->SetEnabled(false);
-    }
-    for (const Ref<world::Part>& part : _parts) part->FlyAway();
-    if (_shardCutter) _shardCutter->Shatter();
-    const Ref<SpriteRenderer> hidden = _damagedSprite && _damagedSprite->GetSprite() ? _damagedSprite : _mainSprite;
-    if (hidden) hidden->SetEnabled(false);
-    for (const Ref<Collider>& collider : _mainColliders) collider->SetEnabled(false);
-    SoundMaster->Play(SoundType);
+    if (_shards.Break(*Rigidbody2D)) SoundMaster->Play(SoundType);
 }
 
 void ExplosiveObstacle::Describe(Fields& fields) {

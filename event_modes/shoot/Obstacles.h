@@ -3,22 +3,17 @@
 #include "core/sound/SoundType.h"
 #include "engine/physics/PhysicsListener.h"
 #include "engine/scene/Resources.h"
+#include "event_modes/level_flow/ObstacleShards.h"
 #include "event_modes/shoot/Projectile.h"
 #include "world/explosives/ExplosionEffect.h"
 
 namespace sandlark {
 class Collider;
-class SpriteRenderer;
-}  // namespace sandlark
+}
 
 namespace sandlark::core {
 class ISoundMaster;
 }
-
-namespace sandlark::world {
-class Part;
-class ShardCutter;
-}  // namespace sandlark::world
 
 namespace sandlark::event_modes::shoot {
 
@@ -85,12 +80,7 @@ protected:
     float _minBreakVelocity = Obstacle::MinBreakVelocity;
 
 private:
-    std::vector<Ref<world::Part>> _parts;
-    /// Cuts the shards from the intact picture, when there is one.
-    Ref<world::ShardCutter> _shardCutter;
-    Ref<SpriteRenderer> _mainSprite;
-    Ref<SpriteRenderer> _damagedSprite;
-    std::vector<Ref<Collider>> _mainColliders;
+    ObstacleShards _shards;
 };
 
 /// A damageable obstacle that blows up when a bullet or a pushed thing strikes it hard, or a blast reaches it.

@@ -1,24 +1,10 @@
 #include "event_modes/spear/SpearRoots.h"
 
-#include "core/save/GameData.h"
-#include "core/save/GameDataFactory.h"
-#include "event_modes/level_flow/HUDHalloweenPresenter.h"
-#include "event_modes/level_flow/HUDThrowSpearPresenter.h"
-#include "event_modes/level_flow/LevelRecord.h"
+#include "core/save/ModeData.h"
+#include "event_modes/level_flow/HUDSpearModesPresenter.h"
 #include "event_modes/spear/ThrowSpearLevel.h"
 
 namespace sandlark::event_modes::spear {
-
-using namespace core;
-
-EventLevelData* SpearModesRoot::GetEventLevelData() {
-    return LevelDataOf(ModeRecord(ProgressService().GameData()));
-}
-
-void SpearModesRoot::UpdateEventLeveData() {
-    RenewLevelData(ModeRecord(ProgressService().GameData()), ModeRecord(_dataFactory->GameData()));
-    SaveLoadService().Save();
-}
 
 void SpearModesRoot::ConstructLevel(Ref<EventLevel> level, Ref<ILevelCompleteCondition> winCondition,
                                     Ref<ILevelCompleteCondition> failCondition) {
@@ -43,20 +29,8 @@ void SpearModesRoot::OnDestroy() {
     CompositeRootEvent::OnDestroy();
 }
 
-std::optional<DefaultData>& CompositeRootThrowSpear::ModeRecord(GameData& record) const {
-    return record.ThrowSpearData;
-}
-
-Ref<HUDSpearModesPresenter> CompositeRootThrowSpear::CurrentHud() const {
-    return HUD.Cast<HUDThrowSpearPresenter>();
-}
-
-std::optional<DefaultData>& CompositeRootHalloween::ModeRecord(GameData& record) const {
-    return record.HalloweenData;
-}
-
-Ref<HUDSpearModesPresenter> CompositeRootHalloween::CurrentHud() const {
-    return HUD.Cast<HUDHalloweenPresenter>();
+Ref<HUDSpearModesPresenter> SpearModesRoot::CurrentHud() const {
+    return HUD.Cast<HUDSpearModesPresenter>();
 }
 
 }  // namespace sandlark::event_modes::spear

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "event_modes/ninja/GameRoot.h"
+#include "event_modes/level_flow/GameRoot.h"
 #include "event_modes/stack_and_fight/DirectionInput.h"
 #include "event_modes/stack_and_fight/GameContainer.h"
 #include "event_modes/stack_and_fight/LevelEnd.h"
@@ -14,15 +14,16 @@ class Player;
 
 /// Builds a stack-and-fight level: its grid, its input and the collaborators of all that is on it, and then reads
 /// the input once a frame until the level has ended.
-class StackAndFightGameRoot final : public ninja::GameRoot, public IGameObject {
+class StackAndFightGameRoot final : public GameRoot, public IGameObject {
 public:
     void Describe(Fields& fields) override;
 
     /// Runs inside the frame's building of the level. A level on which the character stands on no cell fails to load.
     void Construct(Ref<EventLevel> eventLevel, Ref<ILevelCompleteCondition> completeCondition,
                    Ref<ILevelCompleteCondition> failCondition) override;
-    /// After the frame's revive.
-    void OnRevive();
+    /// Only a lost fight fails the level, and a dead character meets nothing more, so no win can have come since the
+    /// fail: the one that a boss marks when it wins is no win.
+    void OnRevive() override;
     /// Swipes alone on a phone, else keys and swipes. Unused: the keys and swipes serve every platform.
     std::unique_ptr<IInput> ConstructInput();
 

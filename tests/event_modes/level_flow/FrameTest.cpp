@@ -29,42 +29,11 @@ void Fighter::Describe(Fields& fields) {
     FIELDS(health);
 }
 
-EventLevelData* FrameRoot::GetEventLevelData() {
-    return LevelDataOf(ModeRecord(ProgressService().GameData(), _gameMode));
-}
-
-void FrameRoot::UpdateEventLeveData() {
-    RenewLevelData(ModeRecord(ProgressService().GameData(), _gameMode),
-                   ModeRecord(_dataFactory->GameData(), _gameMode));
-    SaveLoadService().Save();
-}
-
 void FrameRoot::ConstructLevel(Ref<EventLevel> level, Ref<ILevelCompleteCondition> winCondition,
                                Ref<ILevelCompleteCondition> failCondition) {
     CompositeRootEvent::ConstructLevel(level, winCondition, failCondition);
     if (const auto hud = HUD.As<HUDSpearModesPresenter>()) {
         hud->TryEnableTutorial(EventLevelData->CurrentLevelNumber, level->Object().Find("PlayerPoint"));
-    }
-}
-
-std::optional<DefaultData>& ModeRecord(GameData& record, GameMode mode) {
-    switch (mode) {
-        case GameMode::ShootRagdoll_mode:
-            return record.ShootData;
-        case GameMode::DestroyRagdoll_mode:
-            return record.DestroyData;
-        case GameMode::ArcherRagdoll_mode:
-            return record.ArcherData;
-        case GameMode::RescueRagdoll_mode:
-            return record.RescueRagdollData;
-        case GameMode::SpearThrow_mode:
-            return record.ThrowSpearData;
-        case GameMode::Halloween_mode:
-            return record.HalloweenData;
-        case GameMode::StackAndFight_mode:
-            return record.StackAndFightData;
-        default:
-            throw std::invalid_argument("no event record for the mode " + std::string(NameOf(mode)));
     }
 }
 
@@ -81,17 +50,14 @@ std::string SceneOf(const std::string& scene, const std::string& hud) {
 FrameTest::FrameTest() {
     WriteAsset("scenes/ShootRagdoll.json", SceneOf("ShootRagdoll", R"({"extends": "Tests/ShootHud"})"));
     WriteAsset("scenes/RescueRagdoll.json", SceneOf("RescueRagdoll", R"({
-        "extends": "Events/Hud", "$hud": "HUDRescueRagdollPresenter", "$mode": "RescueRagdoll_mode",
-        "components": {"$hud": {"windowSwitcher": "Corner/Switcher"}}})"));
+        "extends": "Events/Hud", "$hud": "HUDRescueRagdollPresenter", "$mode": "RescueRagdoll_mode"})"));
     WriteAsset("scenes/SpearThrow.json", SceneOf("SpearThrow", R"({
-        "extends": "Tests/SpearHud", "$hud": "HUDThrowSpearPresenter", "$mode": "SpearThrow_mode",
-        "components": {"$hud": {"interfaceWindowSwitcher": "Corner/Switcher"}}})"));
+        "extends": "Tests/SpearHud", "$hud": "HUDThrowSpearPresenter", "$mode": "SpearThrow_mode"})"));
     WriteAsset("scenes/Halloween.json", SceneOf("Halloween", R"({
-        "extends": "Tests/SpearHud", "$hud": "HUDHalloweenPresenter", "$mode": "Halloween_mode",
-        "components": {"$hud": {"windowSwitcher": "Corner/Switcher"}}})"));
+        "extends": "Tests/SpearHud", "$hud": "HUDHalloweenPresenter", "$mode": "Halloween_mode"})"));
     WriteAsset("scenes/StackAndFight.json", SceneOf("StackAndFight", R"({
         "extends": "Events/Hud", "$hud": "HUDStackAndFight", "$mode": "StackAndFight_mode",
-        "$switcher": "InterfaceWindowSwitchTimeStopper", "components": {"$hud": {"interfaceWindowSwitcher": "Corner/Switcher"}}})"));
+        "$switcher": "InterfaceWindowSwitchTimeStopper"})"));
 }
 
 void FrameTest::Open(const std::string& scene, const std::function<void(GameData&)>& change) {

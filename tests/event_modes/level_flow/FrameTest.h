@@ -39,15 +39,10 @@ public:
 /// point, as the roots of those modes do.
 class FrameRoot final : public CompositeRootEvent {
 private:
-    core::EventLevelData* GetEventLevelData() override;
-    void UpdateEventLeveData() override;
     void UpdateAnalyticsString() override { RewardedAnalyticsString = "added_reward_bullets"; }
     void ConstructLevel(Ref<EventLevel> level, Ref<ILevelCompleteCondition> winCondition,
                         Ref<ILevelCompleteCondition> failCondition) override;
 };
-
-/// The part of a record that belongs to an event mode.
-std::optional<core::DefaultData>& ModeRecord(core::GameData& record, core::GameMode mode);
 
 /// The scenes of Tests/EventScene, one for each mode, named as the mode's scene so that its end-of-level buttons
 /// load them again.

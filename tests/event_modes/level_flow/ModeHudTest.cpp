@@ -198,8 +198,7 @@ protected:
             "Sound": {"extends": "Scene/Sound"},
             "Ads": {"components": {"MiniGameAdsPresenter": {}}},
             "Hud": {
-                "extends": "Events/Hud", "$hud": "HUDArcherRagdollPresenter", "$mode": "ArcherRagdoll_mode",
-                "components": {"$hud": {"windowSwitcher": "Corner/Switcher"}}
+                "extends": "Events/Hud", "$hud": "HUDArcherRagdollPresenter", "$mode": "ArcherRagdoll_mode"
             },
             "Root": {"components": {"ArcherRoot": {
                 "dataFactory": "DefaultGameData", "scriptableUnlockConditions": "UnlockConditions",

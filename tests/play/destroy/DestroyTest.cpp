@@ -211,7 +211,7 @@ TEST_F(DestroyTest, OfTwoFiguresTheSecondToDieWinsTheLevel) {
     EXPECT_TRUE(ShowsWon());
 }
 
-TEST_F(DestroyTest, TheFiguresGunFiresAtARagdollInReachUntilTheFigureDies) {
+TEST_F(DestroyTest, TheFiguresGunFiresAtARagdollInReachUntilTheFigureDiesAndGoesWithIt) {
     OpenArena(Armed);
     Spawn("Default", {-0.8f, -2.5f}, 2);
     const int shots = Audio::PlayCount("Pistol");
@@ -225,6 +225,8 @@ TEST_F(DestroyTest, TheFiguresGunFiresAtARagdollInReachUntilTheFigureDies) {
     const int last = Audio::PlayCount("Pistol");
     game->Wait(3);
     EXPECT_EQ(Audio::PlayCount("Pistol"), last);
+    game->Wait(0.5f);
+    EXPECT_FALSE(Find("Root/*/Gunman/**/Pistol").IsActive()) << "its gun stays out where it sank";
 }
 
 TEST_F(DestroyTest, ATileLockedForAMinuteOpensAfterItAlsoWhileTheGameIsPaused) {

@@ -27,7 +27,7 @@ using testing::HasSubstr;
 /// The gun's swivel, which every level keeps.
 constexpr Vec2 Swivel{-5.2f, -2.55f};
 /// The levels of the test scene.
-enum ArenaLevel { Box = 1, Graze, Chain, LateWin, Toilet, Push };
+enum ArenaLevel { Box = 1, Graze, Chain, LateWin, Toilet, Push, Twice };
 
 class ShootTest : public EventModeTest {
 protected:
@@ -288,6 +288,17 @@ TEST_F(ShootTest, ABlastSetsOffTheNextBarrelBreaksTheBoardShovesTheCrateAndDowns
     EXPECT_TRUE(AwaitEnd(3) && ShowsWon());
 }
 
+TEST_F(ShootTest, ABoardThatTwoBlastsReachBreaksIntoOneSetOfShards) {
+    OpenArena(Twice);
+    FireAt(Find("*/Near").Position());
+    game->Wait(1.5f);
+    ASSERT_FALSE(Find<RigidBody>("*/Far")->Simulated()) << "the far barrel did not blow up";
+    // A board is cut into about six shards, and a second cutting would double them.
+    const size_t shards = game->Find("*/Board/Shard").size();
+    EXPECT_GT(shards, 0u) << "the board is whole";
+    EXPECT_LE(shards, 9u) << "the board was cut into shards twice";
+}
+
 TEST_F(ShootTest, ARecordPastTheLastLevelReplaysAnEarlierOneAndRestartKeepsIt) {
     OpenLevel("ShootRagdoll", 25, 20);
     const std::string replayed = LevelName();
@@ -298,8 +309,8 @@ TEST_F(ShootTest, ARecordPastTheLastLevelReplaysAnEarlierOneAndRestartKeepsIt) {
 
     // A record kept from a build that had more levels than this one.
     OpenLevel("ShootArena", 9, 20);
-    EXPECT_THAT(LevelName(), testing::MatchesRegex("Box|Graze|Chain|LateWin|Toilet|Push"));
-    EXPECT_EQ(Stored().ShootData->EventLevelData->MaxLevelNumber, 6);
+    EXPECT_THAT(LevelName(), testing::MatchesRegex("Box|Graze|Chain|LateWin|Toilet|Push|Twice"));
+    EXPECT_EQ(Stored().ShootData->EventLevelData->MaxLevelNumber, Twice);
     EXPECT_EQ(Stored().ShootData->EventLevelData->CurrentLevelNumber, 9);
 }
 

@@ -3,11 +3,9 @@
 #include "engine/scene/Component.h"
 
 namespace sandlark::event_modes {
+
 class EventLevel;
 class ILevelCompleteCondition;
-}  // namespace sandlark::event_modes
-
-namespace sandlark::event_modes::ninja {
 
 /// Wires what a self-contained event level needs beyond the frame: a mode's root hands it the level that it has just
 /// made and the frame's win and fail.
@@ -15,6 +13,8 @@ class GameRoot : public Component {
 public:
     virtual void Construct(Ref<EventLevel> eventLevel, Ref<ILevelCompleteCondition> completeCondition,
                            Ref<ILevelCompleteCondition> failCondition) = 0;
+    /// After the frame's revive: what the level gives back.
+    virtual void OnRevive() {}
 };
 
-}  // namespace sandlark::event_modes::ninja
+}  // namespace sandlark::event_modes
