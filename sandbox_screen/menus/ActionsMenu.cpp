@@ -15,6 +15,7 @@
 #include "engine/ui/UiRect.h"
 #include "sandbox_screen/hud/ReseizePresenter.h"
 #include "sandbox_screen/menus/IconsAnimator.h"
+#include "sandbox_screen/menus/SelectionMark.h"
 
 namespace sandlark::sandbox_screen {
 
@@ -35,7 +36,7 @@ void ItemRangeActionButtons::Describe(Fields& fields) {
 }
 
 void ActionsMenuBase::Describe(Fields& fields) {
-    FIELDS(_group, _freeze, _resize, _cameraFollow, _changeGravity);
+    FIELDS(_group, _freeze, _resize, _cameraFollow, _changeGravity, _mark);
     COMMAND(OnActiveClicked);
     COMMAND(OnFreezeClicked);
     COMMAND(OnCameraFollowClicked);
@@ -55,6 +56,7 @@ void ActionsMenuBase::Construct(Ref<Camera> camera, Ref<ICameraFollow> actionCam
 
 void ActionsMenuBase::Close() {
     ExtentionsCanvases::DisableGroup(_group);
+    if (_mark) _mark->Hide();
     _reseizer->Hide();
     if (_actionCamera->HasTarget()) _actionCamera->Reset(true);
 }
@@ -87,6 +89,7 @@ void ActionsMenuBase::OpenFor(Ref<ISelectedEntity> entity, Ref<IAction> action) 
     _actionStates = entity->Parent()->ActionStates();
     if (!HasEntity()) return;
     ExtentionsCanvases::EnableGroup(_group);
+    if (_mark) _mark->Show(_entity);
     StandAside();
     Initialize();
     Paint();

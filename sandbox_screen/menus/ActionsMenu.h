@@ -20,6 +20,7 @@ namespace sandlark::sandbox_screen {
 
 class IIconsAnimator;
 class IReseizer;
+class SelectionMark;
 
 /// The buttons that every action menu may have. Data binds `CameraFollow` and `Clean`.
 struct StructsActionButtons {
@@ -89,6 +90,8 @@ private:
     Ref<Image> _resize;
     Ref<Image> _cameraFollow;
     Ref<Image> _changeGravity;
+    /// Brackets the entity while the menu is open; a screen may have none.
+    Ref<SelectionMark> _mark;
 
     Ref<Camera> _camera;
     Ref<core::ICameraFollow> _actionCamera;
