@@ -18,6 +18,7 @@
 #include "sandbox_screen/hud/ScreenRatio.h"
 #include "sandbox_screen/hud/Widgets.h"
 #include "sandbox_screen/menus/ObjectSelectionMenu.h"
+#include "sandbox_screen/menus/SelectionMark.h"
 #include "sandbox_screen/menus/ToolsMenu.h"
 #include "sandbox_screen/tutorial/HintHand.h"
 #include "sandbox_screen/tutorial/SandboxTutorial.h"
@@ -52,6 +53,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<SandboxTutorial>();
     types.Add<ScreenRatioCheck>();
     types.Add<ScrollRectSizeAdjust>();
+    types.Add<SelectionMark>();
     types.Add<TilePicture>();
     types.Add<TimeScaleBadge>();
     types.Add<ToolsTypeButton>();

@@ -7,6 +7,7 @@
 #include "core/entities/Entity.h"
 #include "core/helpers/ExtentionsCanvases.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Device.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UiRect.h"
 #include "sandbox_screen/menus/IReseizer.h"
 #include "sandbox_screen/menus/IconsAnimator.h"
+#include "sandbox_screen/menus/SelectionMark.h"
 
 namespace sandlark::sandbox_screen {
 
@@ -35,7 +37,7 @@ void ItemRangeActionButtons::Describe(Fields& fields) {
 }
 
 void ActionsMenuBase::Describe(Fields& fields) {
-    FIELDS(_group, _freeze, _resize, _cameraFollow, _changeGravity);
+    FIELDS(_group, _freeze, _resize, _cameraFollow, _changeGravity, _mark, _keepClear);
     COMMAND(OnActiveClicked);
     COMMAND(OnFreezeClicked);
     COMMAND(OnCameraFollowClicked);
@@ -55,6 +57,7 @@ void ActionsMenuBase::Construct(Ref<Camera> camera, Ref<ICameraFollow> actionCam
 
 void ActionsMenuBase::Close() {
     ExtentionsCanvases::DisableGroup(_group);
+    if (_mark) _mark->Hide();
     _reseizer->Hide();
     if (_actionCamera->HasTarget()) _actionCamera->Reset(true);
 }
@@ -87,6 +90,7 @@ void ActionsMenuBase::OpenFor(Ref<ISelectedEntity> entity, Ref<IAction> action) 
     _actionStates = entity->Parent()->ActionStates();
     if (!HasEntity()) return;
     ExtentionsCanvases::EnableGroup(_group);
+    if (_mark) _mark->Show(_entity);
     StandAside();
     Initialize();
     Paint();
@@ -111,9 +115,30 @@ void ActionsMenuBase::StandAside() {
             served.max = {std::max(served.max.x, point.x), std::max(served.max.y, point.y)};
         }
     }
+    // What the panel must leave uncovered: the entity, and the controls beside which it would hide their buttons.
+    std::vector<Rect> uncovered{served};
+    for (const Ref<SceneObject>& control : _keepClear) {
+        if (control && control->IsActive()) uncovered.push_back(Ui::ScreenRect(*control));
+    }
     const Rect panel = Ui::ScreenRect(place.Object());
-    if (!panel.Overlaps(served)) return;
-    const float shift = std::max(served.min.x - Gap - panel.max.x, Gap - panel.min.x);
+    const float width = Device::ScreenSize().x;
+    const auto fits = [&](float shift) {
+        const Rect moved{panel.min + Vec2{shift, 0}, panel.max + Vec2{shift, 0}};
+        return moved.min.x >= 0 && moved.max.x <= width &&
+               std::ranges::none_of(uncovered, [&](Rect rect) { return moved.Overlaps(rect); });
+    };
+    // It stays where it is if it may, or else goes the shortest way to a side of one of them.
+    std::vector<float> shifts{0};
+    for (const Rect& rect : uncovered) {
+        shifts.push_back(rect.min.x - Gap - panel.max.x);
+        shifts.push_back(rect.max.x + Gap - panel.min.x);
+    }
+    std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    const auto free = std::ranges::find_if(shifts, fits);
+    // With no room anywhere, it keeps clear of the entity at least.
+    const float shift = free != shifts.end()     ? *free
+                        : panel.Overlaps(served) ? std::max(served.min.x - Gap - panel.max.x, Gap - panel.min.x)
+                                                 : 0;
     place.SetOffset({shift / Ui::ScreenPose(*place.Object().Parent()).scale.x, 0});
 }
 

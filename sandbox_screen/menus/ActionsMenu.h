@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "sandbox_screen/menus/ActionsMenuData.h"
 
 namespace sandlark {
@@ -9,6 +11,7 @@ class CanvasGroup;
 class Fields;
 class ICoroutine;
 class Image;
+class SceneObject;
 }  // namespace sandlark
 
 namespace sandlark::core {
@@ -20,6 +23,7 @@ namespace sandlark::sandbox_screen {
 
 class IIconsAnimator;
 class IReseizer;
+class SelectionMark;
 
 /// The buttons that every action menu may have. Data binds `CameraFollow` and `Clean`.
 struct StructsActionButtons {
@@ -80,7 +84,7 @@ protected:
 private:
     void SetCameraTarget();
     void ReleaseCamera();
-    /// Moves the panel to the left of the entity when it would hide it.
+    /// Moves the panel aside when it would hide the entity or the controls of `_keepClear`.
     void StandAside();
 
     Ref<CanvasGroup> _group;
@@ -89,6 +93,10 @@ private:
     Ref<Image> _resize;
     Ref<Image> _cameraFollow;
     Ref<Image> _changeGravity;
+    /// Brackets the entity while the menu is open; a screen may have none.
+    Ref<SelectionMark> _mark;
+    /// Controls of the screen that the panel must not lie over, such as a toolbar beside it.
+    std::vector<Ref<SceneObject>> _keepClear;
 
     Ref<Camera> _camera;
     Ref<core::ICameraFollow> _actionCamera;

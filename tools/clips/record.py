@@ -8,9 +8,16 @@ import sys
 import tempfile
 from pathlib import Path
 
-from take import HEIGHT, PICTURE_SECONDS, ROOT, WIDTH, Take
+from PIL import Image
+
+from take import HEIGHT, PICTURE_SECONDS, ROOT, WIDTH, Game, Replay, Take
+
+sys.path.insert(0, str(ROOT / "tools" / "levels"))
+from playing import Mode  # noqa: E402
 
 SKY = (420, 330)
+# Pixels between the pictures of the README's screenshot.
+GAP = 4
 
 
 def throw(take):
@@ -124,22 +131,83 @@ def stage_stunt(take, attackers):
     take.press("*/TimeMenu/OpenButton", 0.2)
 
 
-def screenshot(take):
+# The modes that the README shows beside the sandbox: the scene, the member of the record with its levels, the level
+# whose recorded win is played, and the seconds of it that are filmed.
+MODES = [
+    ("DestroyRagdoll", "DestroyData", 3, 2.5, 1.6),
+    ("Halloween", "HalloweenData", 3, 2.0, 1.6),
+    ("StackAndFight", "StackAndFightData", 4, 1.0, 1.6),
+    ("AngryRagdoll", "AngryData", 5, 1.3, 1.6),
+]
+
+
+def mode_clips(width):
+    """The modes in play, each a list of pictures."""
+    clips = []
+    for scene, member, level, start, seconds in MODES:
+        with tempfile.TemporaryDirectory() as directory:
+            clips.append(Replay(Path(directory), Mode(scene, member).record(level), scene, level, width, start,
+                                seconds).pictures)
+    return clips
+
+
+def main_menu(width):
+    """The main menu with its mode cards, as a returning player sees it once the calendar is shut."""
+    with tempfile.TemporaryDirectory() as directory:
+        game = Game(Path(directory), Mode("ShootRagdoll", "ShootData").record(1), "MainMenu", (1920, 1080))
+        for command in ("wait 1.5", "tap Hud/Calendar/Card/Close", "wait 1"):
+            game.do(command)
+        picture = game.picture()
+        game.close()
+    return picture.resize((width, round(width * 9 / 16)), Image.LANCZOS)
+
+
+def sandbox_still(take):
     stage_stunt(take, ["Tangerbop"])
     take.do("wait 0.85")
     take.snap()
 
 
-def play(take):
+def sandbox_play(take):
     stage_stunt(take, ["Tangerbop", "Yeti"])
     take.rolling = True
-    take.wait(3.6)
+    take.wait(2.4)
 
 
-# What is played, at which width, into which file, and the most kilobytes that an animation may take.
-TAKES = [(clip, WIDTH, f"assets/clips/tutorial/{clip.__name__}.webp", 600)
+def filmed(script, width):
+    with tempfile.TemporaryDirectory() as directory:
+        take = Take(Path(directory), width)
+        script(take)
+        take.close()
+    return take.pictures
+
+
+def screenshot():
+    """The sandbox in a frame of its own, with the menu and the modes round it: a grid of three by three pictures
+    with a gap of GAP between them, in which the sandbox takes two by two."""
+    cell = (1280 - 2 * GAP) // 3
+    height = round(cell * 9 / 16)
+    sheet = Image.new("RGB", (3 * cell + 2 * GAP, 3 * height + 2 * GAP), "#262138")
+    sandbox = filmed(sandbox_still, 1280)[0]
+    sheet.paste(sandbox.resize((2 * cell + GAP, 2 * height + GAP), Image.LANCZOS), (0, 0))
+    pictures = [main_menu(cell)] + [clip[len(clip) // 2] for clip in mode_clips(cell)]
+    places = [(2, 0), (2, 1), (0, 2), (1, 2), (2, 2)]
+    for picture, (column, row) in zip(pictures, places):
+        sheet.paste(picture.resize((cell, height), Image.LANCZOS), (column * (cell + GAP), row * (height + GAP)))
+    return [sheet]
+
+
+def play():
+    """The sandbox, the menu for a moment, then a little of each mode at half the rate, to keep the file small."""
+    menu = [main_menu(WIDTH)] * round(1.2 / PICTURE_SECONDS)
+    modes = [picture for clip in mode_clips(WIDTH) for picture in clip[::2] for _ in range(2)]
+    return filmed(sandbox_play, WIDTH) + menu + modes
+
+
+# What makes the pictures, into which file, and the most kilobytes that an animation may take.
+TAKES = [(lambda clip=clip: filmed(clip, WIDTH), f"assets/clips/tutorial/{clip.__name__}.webp", 600)
          for clip in (throw, fight, join, explode, view, balloons)]
-TAKES += [(screenshot, 1280, "docs/screenshot.png", None), (play, WIDTH, "docs/play.webp", 1000)]
+TAKES += [(screenshot, "docs/screenshot.png", None), (play, "docs/play.webp", 1000)]
 
 
 def save_animation(pictures, path, kilobytes):
@@ -151,18 +219,14 @@ def save_animation(pictures, path, kilobytes):
             break
 
 
-def record(script, width, path, kilobytes):
-    with tempfile.TemporaryDirectory() as directory:
-        take = Take(Path(directory), width)
-        script(take)
-        take.game.communicate()
+def record(pictures, path, kilobytes):
     if kilobytes:
-        save_animation(take.pictures, ROOT / path, kilobytes)
+        save_animation(pictures, ROOT / path, kilobytes)
     else:
-        take.pictures[0].save(ROOT / path, optimize=True)
+        pictures[0].save(ROOT / path, optimize=True)
 
 
 if __name__ == "__main__":
-    for script, *output in TAKES:
-        if script.__name__ in sys.argv[1:] or len(sys.argv) == 1:
-            record(script, *output)
+    for make, path, kilobytes in TAKES:
+        if Path(path).stem in sys.argv[1:] or len(sys.argv) == 1:
+            record(make(), path, kilobytes)

@@ -14,19 +14,15 @@ PICTURE_SECONDS = FRAMES_PER_PICTURE / 60
 RETURNING_PLAYER = {"SaveVersion": 2, "DailyRewardData": {}, "SandboxData": {"TutorialDone": True}}
 
 
-class Take:
-    """One run of the sandbox. Points are from the bottom left of WIDTH by HEIGHT, whatever the size of the pictures."""
+class Game:
+    """The play driver in a scene, over the preferences given."""
 
-    def __init__(self, directory, width):
-        (directory / "preferences.json").write_text(json.dumps({"GameData": json.dumps(RETURNING_PLAYER)}))
-        self.scale = width / WIDTH
-        command = [ROOT / "build/release/sandlark-drive", "--scene", "Sandbox", "--data-dir", directory, "--seed", "1",
-                   "--touch", "--size", f"{width}x{round(HEIGHT * self.scale)}"]
+    def __init__(self, directory, preferences, scene, size, *options):
+        (directory / "preferences.json").write_text(json.dumps(preferences))
+        command = [ROOT / "build/release/sandlark-drive", "--scene", scene, "--data-dir", directory, "--seed", "1",
+                   "--size", "{}x{}".format(*size), *options]
         self.game = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.shot = directory / "shot.png"
-        self.pictures = []
-        self.rolling = False
-        self.do("wait 0.5")
 
     def do(self, command):
         print(command, file=self.game.stdin, flush=True)
@@ -34,6 +30,25 @@ class Take:
         if not answer["ok"]:
             sys.exit(f"{command}: {answer['error']}")
         return answer["objects"]
+
+    def picture(self):
+        self.do(f"shot {self.shot}")
+        return Image.open(self.shot).convert("RGB")
+
+    def close(self):
+        self.game.communicate()
+
+
+class Take(Game):
+    """One run of the sandbox. Points are from the bottom left of WIDTH by HEIGHT, whatever the size of the pictures."""
+
+    def __init__(self, directory, width):
+        self.scale = width / WIDTH
+        super().__init__(directory, {"GameData": json.dumps(RETURNING_PLAYER)}, "Sandbox",
+                         (width, round(HEIGHT * self.scale)), "--touch")
+        self.pictures = []
+        self.rolling = False
+        self.do("wait 0.5")
 
     def at(self, point):
         return f"{point[0] * self.scale} {point[1] * self.scale}"
@@ -51,8 +66,7 @@ class Take:
                 self.snap(*fingers)
 
     def snap(self, *fingers):
-        self.do(f"shot {self.shot}")
-        picture = Image.open(self.shot).convert("RGB")
+        picture = self.picture()
         for finger in fingers:
             x, y = finger[0], HEIGHT - finger[1]
             box = [value * self.scale for value in (x - 16, y - 16, x + 16, y + 16)]
@@ -124,3 +138,38 @@ class Take:
         self.tap(point)
         self.wait(0.4)
         self.press(f"*/ActionMenus/*/{action}", 0.2)
+
+
+
+class Replay(Game):
+    """A mode's level played at 1920x1080 from its recorded win, and filmed from `start` seconds on for `seconds` at
+    `width` pixels across."""
+
+    def __init__(self, directory, preferences, scene, level, width, start=0.0, seconds=99.0):
+        super().__init__(directory, preferences, scene, (1920, 1080))
+        self.size = (width, round(width * 9 / 16))
+        self.pictures, self.clock, self.start, self.end = [], 0.0, start, start + seconds
+        inputs = 0
+        for line in (ROOT / f"tests/assets/replays/{scene}/{level:02d}.txt").read_text().splitlines():
+            if self.clock > self.end:
+                break
+            if line.startswith("wait"):
+                self.wait(float(line.split()[1]))
+            elif line.strip() and not line.startswith("#"):
+                self.do(line)
+                self.clock += 1 / 60
+                inputs += 1
+                if inputs % FRAMES_PER_PICTURE == 0:
+                    self.snap()
+        self.wait(self.end - self.clock)
+        self.close()
+
+    def wait(self, seconds):
+        for _ in range(round(seconds / PICTURE_SECONDS)):
+            self.do(f"wait {PICTURE_SECONDS}")
+            self.clock += PICTURE_SECONDS
+            self.snap()
+
+    def snap(self):
+        if self.start <= self.clock <= self.end:
+            self.pictures.append(self.picture().resize(self.size, Image.LANCZOS))

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "event_modes/level_flow/HUDDestroyPresenter.h"
 #include "event_modes/level_flow/LevelCompleteActions.h"
 #include "event_modes/level_flow/LevelRecord.h"
@@ -118,6 +119,31 @@ TEST_F(DestroyHudTest, ItsSideBarPlacesWhatIsUnlockedAndATapOpensTheActionMenuOf
     EXPECT_EQ(Placed().size(), 2u);
     Tap("*/CleanAll");
     EXPECT_TRUE(Placed().empty());
+}
+
+TEST_F(DestroyHudTest, AnActionMenuLeavesTheToolbarBesideItAndItsEntityUncovered) {
+    // Where nothing of one may lie under the other, whichever is drawn over.
+    const auto clear = [](const SceneObject& a, const SceneObject& b) {
+        return !Ui::ScreenRect(a).Overlaps(Ui::ScreenRect(b));
+    };
+    for (const Vec2 shape : {Vec2{1920, 1080}, Vec2{1440, 1080}}) {
+        game->Resize(shape);
+        for (const Vec2 spot : {Vec2{1.8f, -2}, Vec2{-1, -2}, Vec2{1, 0.5f}}) {
+            SCOPED_TRACE(std::to_string(shape.x) + " at " + std::to_string(spot.x) + ", " + std::to_string(spot.y));
+            const Ref<Entity> ragdoll = Spawn("Default", spot, 0.2f);
+            ASSERT_TRUE(ragdoll);
+            Select(ragdoll);
+            const Ref<SceneObject> menu = OpenActionMenu();
+            ASSERT_TRUE(menu);
+            for (const auto& button : Find("*/Toolbar").Children()) {
+                if (!button->IsActive()) continue;
+                EXPECT_TRUE(clear(*menu, *button)) << button->Path();
+            }
+            EXPECT_TRUE(clear(*menu, Find("Items/Default/*/Head")));
+            PressAction("CleanOnce", 0.2f);
+            EXPECT_FALSE(ragdoll);
+        }
+    }
 }
 
 }  // namespace

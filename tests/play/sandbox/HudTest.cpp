@@ -46,6 +46,7 @@ TEST_F(HudTest, AThingThatGoesInAnyStateTakesItsMenuAndHandlesAlongAndFreesTheCa
             EXPECT_FALSE(thing);
             EXPECT_FALSE(OpenActionMenu());
             EXPECT_FALSE(Shows("*/Resizer"));
+            EXPECT_FALSE(Shows("*/SelectionMark"));
 
             const float before = Camera::Main()->Position().x;
             Drag({1000, 600}, {970, 600}, 0.1f);
@@ -142,6 +143,33 @@ TEST_F(HudTest, EachThingGetsItsOwnMenuWithItsOwnToggles) {
     EXPECT_FALSE(IsActionOn("CameraFollow"));
     TapAt({1000, 700});
     EXPECT_FALSE(OpenActionMenu());
+}
+
+TEST_F(HudTest, BracketsMarkTheThingThatTheOpenMenuActsOnWhereverItGoes) {
+    const Ref<core::Entity> box = Spawn("Box", {-2, -3}, 1), ragdoll = Spawn("Default", {1, -2.5f}, 1.5f);
+    const auto marked = [&] { return Ui::ScreenRect(Find("*/SelectionMark/Frame")); };
+    const auto partOf = [&](std::string_view limb) {
+        return OnScreen(Find("Items/Default/*/" + std::string(limb)).Position());
+    };
+    Select(ragdoll);
+    EXPECT_TRUE(Shows("*/SelectionMark"));
+    EXPECT_TRUE(marked().Contains(partOf("Head")) && marked().Contains(partOf("Foot")));
+    EXPECT_FALSE(marked().Contains(GripOf(box)));
+
+    Select(box);
+    EXPECT_TRUE(marked().Contains(GripOf(box)));
+    EXPECT_FALSE(marked().Contains(partOf("Head")));
+    // Pressing the marked thing still takes hold of it, and the brackets go along.
+    Drag(GripOf(box), OnScreen({-0.5f, 0}), 0.3f);
+    game->Wait(0.1f);
+    EXPECT_GT(box->Object().Position().y, -1.5f);
+    EXPECT_TRUE(marked().Contains(GripOf(box)));
+    game->Wait(1.5f);
+    EXPECT_TRUE(marked().Contains(GripOf(box)));
+
+    TapAt({1000, 700});
+    game->Wait(0.4f);
+    EXPECT_FALSE(Shows("*/SelectionMark"));
 }
 
 TEST_F(HudTest, ARagdollsMenuShowsItsPoseAndSetsTheReachOfItsAttack) {

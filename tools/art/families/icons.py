@@ -53,8 +53,32 @@ def flag(field, shapes):
     return [rect(-32, -23, 64, 46, field, 4, 0), shapes, rect(-32, -23, 64, 46, "none", 4, LINE)]
 
 
+def syringe():
+    """Lying along x, the needle to the right."""
+    return [outlined("M24 0H41", STEEL.light, 3, 1.6), chunky(slab(19, -5, 7, 10, 1.5), WHITE, lip=2),
+            chunky("M-40 0H-22", STEEL, 5, 2), chunky(slab(-44, -12, 6, 24, 2), WHITE, lip=2),
+            chunky(slab(-19, -10, 39, 20, 3), ICE, lip=2), rect(-6, -6.5, 23, 13, LIME.base, 1.5, 0),
+            stroke("M-4-6.5H15", LIME.light, 2.5), stroke("M0-10v6M6-10v6M12-10v6", INK, 1.6),
+            chunky(slab(-24, -16, 6, 32, 2), WHITE, lip=2)]
+
+
+def spoked_wheel():
+    spokes = "".join("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(0, -1, 6, a), *polar(0, -1, 17, a))
+                     for a in range(0, 360, 45))
+    return [chunky(disc(0, 0, 29), COAL), shine("M-19-18Q-9-27 5-27", COAL.light),
+            circle(0, -1, 22, RED.base, LINE), circle(0, -1, 18, STEEL.light, LINE), stroke(spokes, IRON.base, 2.6),
+            circle(0, -1, 6, RED.base, LINE), circle(-1.5, -2.5, 1.8, PAPER, 0)]
+
+
+def engine():
+    fins = stroke("".join(f"M{x + 2} {y}h8" for x in (-21, -7, 7) for y in (-21, -16)), IRON.base, 2)
+    return [[chunky(slab(x, -26, 12, 16, 2), STEEL, lip=2) for x in (-21, -7, 7)], fins,
+            chunky(slab(-26, -12, 48, 8, 3), RED), chunky(slab(-30, -5, 52, 27, 5), IRON),
+            rect(-23, 1, 20, 15, YELLOW.base, 2, 2.5), path("M-11 3L-18 10H-13L-15 15L-8 8H-13Z", INK, 0),
+            chunky(disc(21, 9, 12), STEEL), circle(21, 9, 6, IRON.base, LINE), circle(21, 9, 2, YELLOW.base, 0)]
+
+
 def categories():
-    flask = "M-8-24H8V-8L25 19Q28 27 19 27H-19Q-28 27-25 19L-8-8Z"
     bricks = "M-26-4H26M-26 10H26M-9-4V10M9-4V10M0 10V26M-18 10V26M18 10V26M0-15V-4M-18-15V-4M18-15V-4"
     return {
         "ragdolls": at(0, 6, dummy("cheer", ORANGE, line=3.2), size=0.66),
@@ -65,17 +89,9 @@ def categories():
         "explosives": [[chunky(slab(x - 7, -12, 14, 40, 4), RED) for x in (-16, 16, 0)],
                        rect(-24, 3, 48, 9, CREAM.base, 1, LINE), outlined("M0-17Q1-28 13-24", CREAM.base, 2.5, 2.2),
                        at(20, -24, path(burst(10, 5, 7), YELLOW.base))],
-        "chemicals": [chunky(flask, ICE),
-                      path("M-14 2Q-6-2 0 2T15 3L25 19Q28 28 19 28H-19Q-28 28-25 19Z", LIME.base, 0),
-                      circle(-8, 17, 4, LIME.light, 0), circle(7, 11, 3, PAPER, 0), circle(1, -8, 2.5, LIME.shade, 0),
-                      chunky("M-10-26H10", WHITE, 5)],
-        "light_vehicles": [chunky("M-32 13V0Q-32-4-24-4L-16-19H7L18-4Q32-3 32 5V13Z", RED),
-                           path("M-18-5L-13-15H-5V-5ZM-1-5V-15H5L12-5Z", ICE.light), circle(27, 2, 3, YELLOW.light, 0),
-                           wheel(-17, 16), wheel(17, 16)],
-        "heavy_vehicles": [chunky("M8-12L30-17", OLIVE, 5), chunky("M-19-2Q-19-21-4-21Q11-21 12-2Z", OLIVE),
-                           chunky("M-29 10L-24-2H22L29 10Z", OLIVE), at(-4, -13, path(burst(5.5, 2.4), PAPER, 0)),
-                           rect(-32, 9, 64, 18, IRON.base, 9, LINE),
-                           [circle(x, 18, 4.5, STEEL.base, 0) for x in range(-22, 23, 11)]],
+        "chemicals": at(0, 0, syringe(), -45, size=0.8),
+        "light_vehicles": spoked_wheel(),
+        "heavy_vehicles": engine(),
         "structures": [chunky("M-26 25V-24H-16V-15H-6V-24H6V-15H16V-24H26V25Z", BRICK), stroke(bricks, BRICK.shade, 2),
                        path("M-9 28V11A9 9 0 0 1 9 11V28Z", BARK.shade, LINE)],
         "blocks": [cube(-15, 15, BLUE), cube(15, 15, RED), cube(0, -14, LIME)],

@@ -47,6 +47,12 @@ def resize_frame():
             corners]
 
 
+def select_frame():
+    """Brackets round the thing that an action menu acts on, in the gold of a chosen tile."""
+    return [at(0, 0, [outlined("M-56-33V-44Q-56-56-44-56H-33", YELLOW.base, 9, 3),
+                      stroke("M-56-36V-44Q-56-56-44-56H-36", YELLOW.light, 3)], turn) for turn in range(0, 360, 90)]
+
+
 def joystick_base():
     """A dark, see-through well with a rim for the knob to run along and a notch at each of the four ways."""
     notch = outlined("M-12 0L0-11L12 0", PAPER, 6, 2.5)
@@ -105,6 +111,7 @@ def draw():
         "pill": (128, 64, 31, card(128, 64, 30, BUTTON, 4)),
         "track": (96, 32, 15, card(96, 32, 15, BUTTON._replace(light=BUTTON.shade), 0, 3)),
         "resize_frame": (128, 128, 40, resize_frame()),
+        "select_frame": (128, 128, 40, select_frame()),
     }
     for name, (width, height, border, shapes) in sliced.items():
         save(f"ui/{name}", centred(width, height), shapes, border=[border] * 4)
