@@ -2,13 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/helpers/ExtentionsCanvases.h"
 #include "core/save/GameData.h"
 #include "core/save/RequireRecord.h"
 #include "core/save/SaveLoadService.h"
+#include "core/unlocks/FlappyCountdown.h"
 #include "core/unlocks/UnlockConditions.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Fields.h"
@@ -19,13 +17,6 @@
 namespace sandlark::arcade_modes::mode_unlock {
 
 using namespace core;
-
-std::optional<Date> ReadCountdownStart(std::string_view text) {
-    // The zero date is what any text that is not a date reads as.
-    const Date start = Date::Parse(text);
-    if (start == Date()) return std::nullopt;
-    return start;
-}
 
 void GameModeUnlocker::Describe(Fields& fields) {
     FIELDS(_gameModeButton, _gameModeImage, _disabledColor, UnlockDiscriptionText, UnlockDiscription);
@@ -112,16 +103,13 @@ Routine FlappyUnlocker::CountDown() {
 }
 
 void FlappyUnlocker::UpdateRewardState() {
-    const double hoursPassed = static_cast<double>(Date::Now() - _claimTime) / Date::SecondsPerHour;
     // Opening marks the mode in the record and saves it.
-    if (hoursPassed > _claimCooldown) EnablePlayMode();
+    if (CountdownIsOver(_claimTime, _claimCooldown)) EnablePlayMode();
     UpdateRewardUI();
 }
 
 void FlappyUnlocker::UpdateRewardUI() {
-    const double secondsLeft =
-        _claimCooldown * OneHour * Date::SecondsPerHour - static_cast<double>(Date::Now() - _claimTime);
-    ExtentionsCanvases::SetFullTimeFormat(_timer, static_cast<int64_t>(std::max(0.0, std::floor(secondsLeft))));
+    ExtentionsCanvases::SetFullTimeFormat(_timer, CountdownSecondsLeft(_claimTime, _claimCooldown * OneHour));
 }
 
 void FlappyUnlocker::Unlock() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/storage/Date.h"
@@ -118,9 +116,5 @@ protected:
     bool CheckOpeningCondition() const override;
     int TokenValue() const override;
 };
-
-/// The start of the flappy countdown from the record's text, which is in the engine's date format; none for a text
-/// that is empty or cannot be read, which counts from now.
-std::optional<Date> ReadCountdownStart(std::string_view text);
 
 }  // namespace sandlark::arcade_modes::mode_unlock

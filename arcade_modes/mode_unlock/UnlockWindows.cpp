@@ -1,10 +1,10 @@
 #include "arcade_modes/mode_unlock/UnlockWindows.h"
 
-#include "arcade_modes/mode_unlock/GameModeUnlocker.h"
 #include "core/helpers/ExtentionsCanvases.h"
 #include "core/save/GameData.h"
 #include "core/save/SaveLoadService.h"
 #include "core/scenes/SceneLoader.h"
+#include "core/unlocks/FlappyCountdown.h"
 #include "core/unlocks/UnlockConditions.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneManager.h"
@@ -77,8 +77,7 @@ void AngryFlappyUnlocker::Dispose() {
 bool AngryFlappyUnlocker::CanUnlockFlappy(const std::string& data) {
     _claimCooldown = _scriptableUnlockConditions->FlappyRagdollUnlockTime() / SixtyMinutes;
     _claimTime = ReadCountdownStart(data).value_or(Date::Now());
-    const double hoursPassed = static_cast<double>(Date::Now() - *_claimTime) / Date::SecondsPerHour;
-    return hoursPassed > _claimCooldown * OneHour;
+    return CountdownIsOver(*_claimTime, _claimCooldown * OneHour);
 }
 
 void AngryFlappyUnlocker::OpenUnlockModeWindow(Action action) {

@@ -78,13 +78,8 @@ void PlatformerButtonsHandler::OnRestartRewarded() {
 }
 
 void PlatformerButtonsHandler::OnContinueRewarded() {
-    RequestReward(*_miniGameAdsHandler, [this] {
-        core::AnalyticEvents::OnRewardTaked(ModeName, "level_skipped");
-        _data->OnLevelDone();
-        _data->RandomizedLevelNumber = 0;
-        _saveLoadService->Save();
-        Load(core::Scenes::RagdollPlatformer);
-    });
+    RequestSkip(*_miniGameAdsHandler, ModeName, *_data, *_saveLoadService,
+                [this] { Load(core::Scenes::RagdollPlatformer); });
 }
 
 void PlatformerGameOverHandler::Describe(Fields& fields) {

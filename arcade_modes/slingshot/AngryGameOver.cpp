@@ -61,13 +61,8 @@ void AngryButtonsHandler::OnRestartRewarded() {
 }
 
 void AngryButtonsHandler::OnContinueRewarded() {
-    RequestReward(*_miniGameAdsHandler, [this] {
-        core::AnalyticEvents::OnRewardTaked(ModeName, "level_skipped");
-        _data->RandomizedLevelNumber = 0;
-        _data->OnLevelDone();
-        _saveLoadService->Save();
-        Load(core::Scenes::AngryRagdoll);
-    });
+    RequestSkip(*_miniGameAdsHandler, ModeName, *_data, *_saveLoadService,
+                [this] { Load(core::Scenes::AngryRagdoll); });
 }
 
 void GameOverHandler::Describe(Fields& fields) {

@@ -5,6 +5,7 @@
 #include "arcade_modes/slingshot/HUDAngryRagdollsPresenter.h"
 #include "arcade_modes/slingshot/SlingShot.h"
 #include "core/analytics/AnalyticEvents.h"
+#include "core/camera/ScreenFit.h"
 #include "core/save/GameData.h"
 #include "core/save/ProgressService.h"
 #include "core/save/RequireRecord.h"
@@ -15,11 +16,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Device.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Resources.h"
-#include "world/items/structures/Part.h"
-#include "world/items/structures/ShardCutter.h"
 
 namespace sandlark::arcade_modes::slingshot {
 namespace {
@@ -146,7 +144,8 @@ void AngryEnemyRagdollPresenter::Construct(Ref<IAngryLevelPresenter> angryLevelP
 }
 
 void AngryMaterialPresenter::Describe(Fields& fields) {
-    FIELDS(_parts, _shardCutter, _mainSprite, _damagedSprite, _mainColliders, _damageable);
+    _shards.Describe(fields);
+    FIELDS(_damageable);
 }
 
 void AngryMaterialPresenter::SetSound(Ref<core::ISoundMaster> soundMaster) {
@@ -154,7 +153,7 @@ void AngryMaterialPresenter::SetSound(Ref<core::ISoundMaster> soundMaster) {
 }
 
 void AngryMaterialPresenter::OnCollisionEnter(const Collision& collision) {
-    if (!_damageable || _isBroken) return;
+    if (!_damageable || IsBroken()) return;
     const Ref<IAngryCollisionHandler> handler =
         collision.otherCollider->Object().GetComponent<IAngryCollisionHandler>();
     if (!handler) return;
@@ -162,28 +161,17 @@ void AngryMaterialPresenter::OnCollisionEnter(const Collision& collision) {
     if (std::ranges::find(_angryRagdolls, ragdoll) == _angryRagdolls.end()) {
         _angryRagdolls.push_back(ragdoll);
         --_damageCount;
-        if (_damagedSprite && !_damagedSprite->Enabled()) {
-            _damagedSprite->SetEnabled(true);
-            _mainSprite->SetEnabled(false);
+        if (_shards._damagedSprite && !_shards._damagedSprite->Enabled()) {
+            _shards._damagedSprite->SetEnabled(true);
+            _shards._mainSprite->SetEnabled(false);
         }
     }
     if (_damageCount <= 0) Break();
 }
 
 void AngryMaterialPresenter::Break() {
-    _isBroken = true;
-    if (_soundMaster) _soundMaster->Play(core::SoundType::Box);
-    for (const Ref<world::Part>& part : _parts) part->FlyAway();
-    if (_shardCutter) _shardCutter->Shatter();
-    const Ref<SpriteRenderer> shown = _damagedSprite && _damagedSprite->GetSprite() ? _damagedSprite : _mainSprite;
-    if (shown) shown->SetEnabled(false);
-    for (const Ref<Collider>& collider : _mainColliders) collider->SetEnabled(false);
     // What is left of it is nothing to see or touch; it stays where it broke.
-    if (const Ref<RigidBody> body = Object().GetComponent<RigidBody>()) {
-        body->SetKinematic(true);
-        body->SetVelocity({});
-        body->SetAngularVelocity(0);
-    }
+    if (_shards.Break(*Object().GetComponent<RigidBody>()) && _soundMaster) _soundMaster->Play(core::SoundType::Box);
 }
 
 void AngryBaseHandler::OnCollisionEnter(const Collision& collision) {
@@ -207,11 +195,8 @@ void AngryCameraRatio::Describe(Fields& fields) {
 }
 
 void AngryCameraRatio::Fit() {
-    const Vec2 screen = Device::ScreenSize();
-    const float aspect = screen.x / screen.y;
     // A screen that has grown wider again goes back to the usual view.
-    _virtualCamera->SetOrthographicSize(aspect > DefaultRatio ? _defaultLensSize
-                                                              : DefaultRatio / aspect * _defaultLensSize);
+    _virtualCamera->SetOrthographicSize(core::NarrowScreenLensSize(_defaultLensSize).value_or(_defaultLensSize));
 }
 
 }  // namespace sandlark::arcade_modes::slingshot

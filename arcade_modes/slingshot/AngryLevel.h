@@ -8,9 +8,9 @@
 #include "arcade_modes/slingshot/AngryRagdoll.h"
 #include "core/save/ModeData.h"
 #include "engine/physics/PhysicsListener.h"
+#include "event_modes/level_flow/ObstacleShards.h"
 
 namespace sandlark {
-class SpriteRenderer;
 class VirtualCamera;
 }  // namespace sandlark
 
@@ -18,11 +18,6 @@ namespace sandlark::core {
 class IProgressService;
 class ISaveLoadService;
 }  // namespace sandlark::core
-
-namespace sandlark::world {
-class Part;
-class ShardCutter;
-}  // namespace sandlark::world
 
 namespace sandlark::arcade_modes::slingshot {
 
@@ -162,25 +157,19 @@ public:
     void Describe(Fields& fields) override;
 
     void SetSound(Ref<core::ISoundMaster> soundMaster);
-    bool IsBroken() const { return _isBroken; }
+    bool IsBroken() const { return _shards._isShattered; }
 
 private:
     void OnCollisionEnter(const Collision& collision) override;
     void Break();
 
-    std::vector<Ref<world::Part>> _parts;
-    /// Cuts further shards from the picture that shows, when there is one.
-    Ref<world::ShardCutter> _shardCutter;
-    Ref<SpriteRenderer> _mainSprite;
-    Ref<SpriteRenderer> _damagedSprite;
-    std::vector<Ref<Collider>> _mainColliders;
+    event_modes::ObstacleShards _shards;
     bool _damageable = true;
 
     /// Hits by different ragdolls that break it.
     int _damageCount = 2;
     std::vector<Ref<AngryRagdollPresenter>> _angryRagdolls;
     Ref<core::ISoundMaster> _soundMaster;
-    bool _isBroken = false;
 };
 
 /// The ground that clears away what falls on it: a second after the contact the thing falls through, and five
@@ -199,8 +188,6 @@ private:
 /// Widens the view of screens no wider than 16:9, so that a level fits them across.
 class AngryCameraRatio final : public Component {
 public:
-    static constexpr float DefaultRatio = 1.78f;
-
     void Describe(Fields& fields) override;
 
 private:

@@ -1,6 +1,9 @@
 #include "event_modes/level_flow/EndPanelButtons.h"
 
+#include "core/analytics/AnalyticEvents.h"
 #include "core/helpers/ExtentionsCanvases.h"
+#include "core/save/ModeData.h"
+#include "core/save/SaveLoadService.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -62,6 +65,16 @@ void EndPanelButtons::RequestReward(sandbox_screen::IAdsHandler& adsHandler, Act
     if (_rewardStarted) return;
     _rewardStarted = true;
     adsHandler.ShowRewarded(std::move(granted), [this] { _rewardStarted = false; });
+}
+
+void EndPanelButtons::RequestSkip(sandbox_screen::IAdsHandler& adsHandler, std::string_view modeName,
+                                  core::LevelProgress& level, core::ISaveLoadService& saveLoadService, Action reload) {
+    RequestReward(adsHandler, [modeName, &level, &saveLoadService, reload = std::move(reload)] {
+        core::AnalyticEvents::OnRewardTaked(modeName, "level_skipped");
+        level.OnLevelDone();
+        saveLoadService.Save();
+        reload();
+    });
 }
 
 void EndPanelButtons::FadeLoadingIn() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Event.h"
 
 namespace sandlark {
@@ -7,6 +9,11 @@ class Button;
 class CanvasGroup;
 class Fields;
 }  // namespace sandlark
+
+namespace sandlark::core {
+class ISaveLoadService;
+struct LevelProgress;
+}  // namespace sandlark::core
 
 namespace sandlark::sandbox_screen {
 class IAdsHandler;
@@ -36,6 +43,10 @@ protected:
     /// Asks for a reward unless a request is out already; `granted` runs when it is given, and a request that ends
     /// without it lets the buttons ask again.
     void RequestReward(sandbox_screen::IAdsHandler& adsHandler, Action granted);
+    /// The rewarded skip of a mode that keeps its levels itself: once the reward is given, counts the level as done,
+    /// saves, and takes the way on with `reload`.
+    void RequestSkip(sandbox_screen::IAdsHandler& adsHandler, std::string_view modeName, core::LevelProgress& level,
+                     core::ISaveLoadService& saveLoadService, Action reload);
     void FadeLoadingIn();
     /// Lets no button react any more: the way out has been taken.
     void DisableAll();

@@ -1,7 +1,7 @@
 #include "event_modes/shoot/ShootLevel.h"
 
+#include "core/camera/ScreenFit.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Device.h"
 #include "engine/scene/Fields.h"
 #include "event_modes/level_flow/LevelComplete.h"
 #include "event_modes/shoot/Obstacles.h"
@@ -60,10 +60,10 @@ void CameraSizeRatio::Describe(Fields& fields) {
 }
 
 void CameraSizeRatio::Fit() {
-    const Vec2 screen = Device::ScreenSize();
-    const float aspect = screen.x / screen.y;
-    if (aspect > DefaultRatio) return;
-    _camera->SetOrthographicSize(DefaultRatio / aspect * _defaultLensSize);
+    // On a wider screen the level's own size stands.
+    if (const std::optional<float> size = core::NarrowScreenLensSize(_defaultLensSize)) {
+        _camera->SetOrthographicSize(*size);
+    }
 }
 
 }  // namespace sandlark::event_modes::shoot

@@ -75,8 +75,6 @@ struct ShootLevelConfiguration final : LevelList<ShootLevelRoot> {
 /// Widens the view of screens no wider than 16:9, so that a level fits them across.
 class CameraSizeRatio final : public Component {
 public:
-    static constexpr float DefaultRatio = 1.78f;
-
     void Describe(Fields& fields) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "sandbox_screen/hud/ScreenRatio.h"
 
+#include "core/camera/ScreenFit.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Device.h"
 #include "engine/scene/Fields.h"
@@ -42,8 +43,9 @@ void EventCameraRatio::Describe(Fields& fields) {
 }
 
 void EventCameraRatio::OnUpdate() {
-    const float aspect = _camera->Aspect();
-    if (aspect <= DefaultRatio) _camera->SetOrthographicSize(DefaultRatio / aspect * _defaultLensSize);
+    if (const std::optional<float> size = core::NarrowScreenLensSize(_defaultLensSize)) {
+        _camera->SetOrthographicSize(*size);
+    }
 }
 
 }  // namespace sandlark::sandbox_screen

@@ -36,8 +36,6 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    static constexpr float DefaultRatio = 1.78f;
-
     void OnUpdate() override;
 
     Ref<Camera> _camera;

@@ -5,6 +5,7 @@
 #include "core/save/RequireRecord.h"
 #include "core/save/SaveLoadService.h"
 #include "core/scenes/SceneLoader.h"
+#include "core/unlocks/FlappyCountdown.h"
 #include "core/unlocks/UnlockConditions.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
@@ -39,15 +40,14 @@ void SandboxFlappyUnlocker::Dispose() {
 
 void SandboxFlappyUnlocker::StartCountdown(const std::string& data) {
     _claimCooldown = _scriptableUnlockConditions->FlappyRagdollUnlockTime() / SixtyMinutes;
-    _claimTime = data.empty() ? Date::Now() : Date::Parse(data);
+    _claimTime = ReadCountdownStart(data).value_or(Date::Now());
     _timer.Stop();
     _timer = _coroutine->StartCoroutine(UnlockAfterCooldown());
 }
 
 Routine SandboxFlappyUnlocker::UnlockAfterCooldown() {
     while (!_unlockingGameModeData->FlappyModeUnlocked) {
-        const double hoursPassed = static_cast<double>(Date::Now() - *_claimTime) / Date::SecondsPerHour;
-        if (hoursPassed > _claimCooldown) {
+        if (CountdownIsOver(*_claimTime, _claimCooldown)) {
             _unlockingGameModeData->FlappyModeUnlocked = true;
             if (_sandboxData->TutorialDone) ExtentionsCanvases::EnableGroup(_unlockWindow);
             _saveLoadService->Save();

@@ -36,7 +36,7 @@ public:
                    Ref<core::ISaveLoadService> saveLoadService);
     void Dispose();
 
-    /// Counts from the date in `data`, or from now when that is empty.
+    /// Counts from the date in `data`, or from now when that is empty or unreadable.
     void StartCountdown(const std::string& data);
 
 private:

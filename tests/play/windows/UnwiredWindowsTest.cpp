@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/storage/Date.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Ui.h"
@@ -283,6 +284,25 @@ TEST_F(UnwiredWindowsTest, TheFlappyModeUnlocksAfterItsTimeAndStaysSo) {
     EXPECT_FALSE(Shows("*/ReturnButton"));
     Start(SceneName);
     EXPECT_TRUE(Root().Record().UnlockingGameModeData->FlappyModeUnlocked);
+}
+
+TEST_F(UnwiredWindowsTest, TheFlappyCountdownRunsFromAStoredStartAndFromNowWhenItCannotBeRead) {
+    // Read as the zero date, a start that is not in the engine's format would unlock the mode at once.
+    for (const char* start : {"31.01.2026 11:00:00", "2026-02-30T11:00:00Z", "soon"}) {
+        SCOPED_TRACE(start);
+        StartReturning(SceneName);
+        The<SandboxFlappyUnlocker>()->StartCountdown(start);
+        game->Wait(29);
+        EXPECT_FALSE(Root().Record().UnlockingGameModeData->FlappyModeUnlocked);
+        game->Wait(4);
+        EXPECT_TRUE(Root().Record().UnlockingGameModeData->FlappyModeUnlocked);
+    }
+    StartReturning(SceneName);
+    The<SandboxFlappyUnlocker>()->StartCountdown((Date::Now() - 20).ToText());
+    game->Wait(9);
+    EXPECT_FALSE(Root().Record().UnlockingGameModeData->FlappyModeUnlocked);
+    game->Wait(4);
+    EXPECT_TRUE(Root().Record().UnlockingGameModeData->FlappyModeUnlocked) << "it did not count from the stored start";
 }
 
 TEST_F(UnwiredWindowsTest, TheCalendarWaitsForTheRouletteAndIsOfferedUntilItsFirstDayIsClaimed) {
