@@ -298,8 +298,20 @@ TEST_F(SlingshotTest, ABlockCracksAtTheFirstRagdollAndBreaksIntoItsShardsAtTheSe
     EXPECT_EQ(shards(), 0u);
 
     Shoot(6, 0.8f);
-    game->Wait(0.5f);
+    for (int frame = 0; frame < 60 && !block->IsBroken(); ++frame) game->RunFrame();
     ASSERT_TRUE(block->IsBroken()) << "the second ragdoll missed";
+    // In the frame of the break the shards, drawn and solid, lie where the block is drawn, no wider.
+    const Rect whole = Find<SpriteRenderer>("*/Wall/Block/Cracked")->Bounds();
+    const auto within = [&](Rect shard) {
+        constexpr float Tolerance = 0.02f;
+        return shard.min.x >= whole.min.x - Tolerance && shard.min.y >= whole.min.y - Tolerance &&
+               shard.max.x <= whole.max.x + Tolerance && shard.max.y <= whole.max.y + Tolerance;
+    };
+    for (const auto& shard : Find("*/Wall/Block/Cracked").Children()) {
+        EXPECT_TRUE(within(shard->GetComponentInChildren<SpriteRenderer>()->Bounds())) << shard->Name() << " drawn";
+        EXPECT_TRUE(within(shard->GetComponent<Collider>()->Bounds())) << shard->Name() << " solid";
+    }
+    game->Wait(0.5f);
     EXPECT_FALSE(cracked());
     EXPECT_FALSE(block->Object().GetComponent<Collider>()->Enabled());
     EXPECT_GT(shards(), 1u);

@@ -20,6 +20,7 @@ void Part::Describe(Fields& fields) {
 
 void Part::CutFrom(const SpriteRenderer& whole, std::vector<Vec2> cell, std::vector<Vec2> shape) {
     _spriteRenderer->SetSprite(whole.GetSprite());
+    _spriteRenderer->SetSize(whole.Size());
     _spriteRenderer->SetColor(whole.GetColor());
     _spriteRenderer->SetOrder(whole.Order());
     _spriteRenderer->SetClip(std::move(cell));

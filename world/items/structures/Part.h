@@ -22,7 +22,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Shows what `whole` shows within the convex `cell`, and is solid within `shape`.
+    /// Shows what `whole` shows, at its size, within the convex `cell`, and is solid within `shape`; both are in the
+    /// local units of `whole`.
     void CutFrom(const SpriteRenderer& whole, std::vector<Vec2> cell, std::vector<Vec2> shape);
     /// Appears, and is thrown up and to the right.
     void FlyAway();

@@ -12,7 +12,7 @@ namespace {
 
 using Polygon = std::vector<Vec2>;
 
-/// In the picture's units: the least room for a shard, and the area below which one is left out as a crumb.
+/// In local units: the least room for a shard, and the area below which one is left out as a crumb.
 constexpr float MinSpacing = 0.16f;
 constexpr float MinArea = 0.003f;
 
@@ -81,13 +81,17 @@ void ShardCutter::Describe(Fields& fields) {
 
 void ShardCutter::Shatter() {
     const Sprite& sprite = _spriteRenderer->GetSprite();
-    const Rect bounds = sprite.Bounds();
+    // The shards are cut from the picture as it is drawn, stretched to the renderer's size.
+    const Vec2 stretch = _spriteRenderer->Size() / sprite.Bounds().Size();
+    const Rect bounds{sprite.Bounds().min * stretch, sprite.Bounds().max * stretch};
+    Polygon outline = sprite.Outline();
+    for (Vec2& point : outline) point = point * stretch;
     const Polygon frame{bounds.min, {bounds.max.x, bounds.min.y}, bounds.max, {bounds.min.x, bounds.max.y}};
     const std::vector<Vec2> seeds = Scatter(bounds, _count);
     SceneObject& whole = _spriteRenderer->Object();
 
     for (const Vec2 seed : seeds) {
-        const Polygon solid = NearestPart(sprite.Outline(), seed, seeds);
+        const Polygon solid = NearestPart(outline, seed, seeds);
         if (Area(solid) < MinArea) continue;
         const Ref<Part> part = Instantiate(_partTemplate, whole);
         part->CutFrom(*_spriteRenderer, NearestPart(frame, seed, seeds), ConvexHull(solid));
