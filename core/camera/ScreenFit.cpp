@@ -1,5 +1,6 @@
 #include "core/camera/ScreenFit.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Device.h"
 
 namespace sandlark::core {
@@ -9,6 +10,12 @@ std::optional<float> NarrowScreenLensSize(float lensSize) {
     const float aspect = screen.x / screen.y;
     if (aspect > LevelAspect) return std::nullopt;
     return LevelAspect / aspect * lensSize;
+}
+
+void NarrowScreenFit::Fit(Camera& camera, float lensSize) {
+    if (!_widened || camera.OrthographicSize() != *_widened) _ownSize = camera.OrthographicSize();
+    _widened = NarrowScreenLensSize(lensSize);
+    camera.SetOrthographicSize(_widened.value_or(_ownSize));
 }
 
 }  // namespace sandlark::core

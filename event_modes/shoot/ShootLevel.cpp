@@ -1,6 +1,5 @@
 #include "event_modes/shoot/ShootLevel.h"
 
-#include "core/camera/ScreenFit.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "event_modes/level_flow/LevelComplete.h"
@@ -60,10 +59,7 @@ void CameraSizeRatio::Describe(Fields& fields) {
 }
 
 void CameraSizeRatio::Fit() {
-    // On a wider screen the level's own size stands.
-    if (const std::optional<float> size = core::NarrowScreenLensSize(_defaultLensSize)) {
-        _camera->SetOrthographicSize(*size);
-    }
+    _fit.Fit(*_camera, _defaultLensSize);
 }
 
 }  // namespace sandlark::event_modes::shoot

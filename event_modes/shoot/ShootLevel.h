@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/camera/ScreenFit.h"
 #include "event_modes/level_flow/EventLevel.h"
 #include "event_modes/shoot/ShootInput.h"
 
@@ -72,7 +73,8 @@ struct ShootLevelConfiguration final : LevelList<ShootLevelRoot> {
     void Describe(Fields& fields) override;
 };
 
-/// Widens the view of screens no wider than 16:9, so that a level fits them across.
+/// Widens the view of screens no wider than 16:9, so that a level fits them across; on a wider one the level's own
+/// size stands.
 class CameraSizeRatio final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -84,6 +86,7 @@ private:
 
     Ref<Camera> _camera;
     float _defaultLensSize = 1.5f;
+    core::NarrowScreenFit _fit;
 };
 
 }  // namespace sandlark::event_modes::shoot

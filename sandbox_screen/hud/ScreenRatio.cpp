@@ -1,6 +1,5 @@
 #include "sandbox_screen/hud/ScreenRatio.h"
 
-#include "core/camera/ScreenFit.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Device.h"
 #include "engine/scene/Fields.h"
@@ -43,9 +42,7 @@ void EventCameraRatio::Describe(Fields& fields) {
 }
 
 void EventCameraRatio::OnUpdate() {
-    if (const std::optional<float> size = core::NarrowScreenLensSize(_defaultLensSize)) {
-        _camera->SetOrthographicSize(*size);
-    }
+    _fit.Fit(*_camera, _defaultLensSize);
 }
 
 }  // namespace sandlark::sandbox_screen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/camera/ScreenFit.h"
 #include "engine/scene/Component.h"
 
 namespace sandlark {
@@ -40,6 +41,7 @@ private:
 
     Ref<Camera> _camera;
     float _defaultLensSize = 4.04f;
+    core::NarrowScreenFit _fit;
 };
 
 }  // namespace sandlark::sandbox_screen

@@ -34,6 +34,13 @@ TEST_F(WidgetsTest, ANarrowWindowCoversTheScreenAndStopsTimeAndANarrowerViewWide
         EXPECT_EQ(Time::Scale(), at.isCovered ? 0 : 1);
         EXPECT_NEAR(Find<Camera>("Camera")->OrthographicSize(), at.lensSize, 1e-4f);
     }
+    // The wide window narrowed and widened again gives the camera back its own size.
+    for (const auto& [screen, lensSize] :
+         {std::pair{Vec2{1400, 1000}, 1.78f / 1.4f * 4.04f}, {Vec2{1800, 1000}, 3.f}}) {
+        engine->SetScreenSize(screen);
+        RunFrames();
+        EXPECT_NEAR(Find<Camera>("Camera")->OrthographicSize(), lensSize, 1e-4f) << screen.x;
+    }
 }
 
 TEST_F(WidgetsTest, AScrollAreaIsAsHighAsTheRowsOfItsActiveButtons) {

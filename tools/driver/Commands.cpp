@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "engine/physics/Physics.h"
@@ -119,6 +120,13 @@ Value::List Execute(Driver& driver, Words words) {
         driver.SetClock(ParseTime(words.TakeRest("a time")));
     } else if (command == "network") {
         driver.SetNetwork(words.Last(words.TakeEither("on", "off")));
+    } else if (command == "size") {
+        const float width = std::round(words.Take<float>("a width"));
+        const float height = std::round(words.Last(words.Take<float>("a height")));
+        if (!(width >= 16 && height >= 16 && width <= 8192 && height <= 8192)) {
+            throw CommandError("the size is out of range");
+        }
+        driver.Resize({width, height});
     } else if (command == "shot") {
         driver.Shot(words.TakeRest("a file"));
     } else {

@@ -19,7 +19,7 @@ Plays the game on a virtual clock with no display. Each command is answered by a
   --record FILE    write what is heard there at the end, as a WAV file
 
 Commands: wait S, down X Y [FINGER], move X Y [FINGER], up [FINGER], wheel N, key NAME down|up,
-focus on|off, tap PATTERN, find PATTERN, clock TIME, network on|off, shot FILE.png
+focus on|off, tap PATTERN, find PATTERN, clock TIME, network on|off, size W H, shot FILE.png
 )";
 
 void Main(std::span<char* const> arguments) {

@@ -65,12 +65,15 @@ TEST_F(DriverTest, AnswersEachCommandAndSurvivesBadOnes) {
     ASSERT_EQ(found["objects"].AsList().size(), 1);
     EXPECT_EQ(found["objects"].AsList()[0]["screen"].AsList()[0].AsFloat(), 960);
 
-    for (const char* line :
-         {"jump", "wait", "wait -1", "down 1", "up 0 0", "focus maybe", "clock noon", "tap Nothing", "tap */Ceiling"}) {
+    for (const char* line : {"jump", "wait", "wait -1", "down 1", "up 0 0", "focus maybe", "clock noon", "tap Nothing",
+                             "tap */Ceiling", "size 1200", "size 0 900", "size 1200 nan"}) {
         const Value answer = ask(line);
         EXPECT_FALSE(answer["ok"].AsBool()) << line;
         EXPECT_FALSE(answer["error"].AsText().empty()) << line;
     }
+
+    EXPECT_TRUE(ask("size 1200 900")["ok"].AsBool());
+    EXPECT_EQ(ask("find @Camera")["objects"].AsList()[0]["screen"].AsList()[0].AsFloat(), 600);
 }
 
 }  // namespace

@@ -314,6 +314,22 @@ TEST_F(ShootTest, ARecordPastTheLastLevelReplaysAnEarlierOneAndRestartKeepsIt) {
     EXPECT_EQ(Stored().ShootData->EventLevelData->CurrentLevelNumber, 9);
 }
 
+TEST_F(ShootTest, TheViewsOfTheModesWithAGunOrAThrowWidenOnNarrowScreensAndGoBackOnWideOnes) {
+    // The shootout's camera serves the archer's and the spear's levels too.
+    for (const auto& [scene, ownSize] :
+         {std::pair{"ShootRagdoll", 4.f}, std::pair{"ArcherRagdoll", 5.f}, std::pair{"SpearThrow", 5.f}}) {
+        OpenLevel(scene, 1);
+        for (const Vec2 screen : {Vec2{2520, 1080}, Vec2{1440, 1080}, Vec2{2340, 1080}, Vec2{1920, 1080},
+                                  Vec2{1600, 1080}, Vec2{2520, 1080}}) {
+            game->Resize(screen);
+            game->Wait(0.1f);
+            const float aspect = screen.x / screen.y;
+            const float expected = aspect > 1.78f ? ownSize : ownSize * 1.78f / aspect;
+            EXPECT_NEAR(Camera::Main()->OrthographicSize(), expected, 0.01f) << scene << " at " << screen.x;
+        }
+    }
+}
+
 TEST_F(ShootTest, HomeAndRestartFadeTheLoadingWindowInAndLoadTheirScene) {
     for (const auto& [button, scene] :
          {std::pair{"*/BottomBar/Restart", "ShootRagdoll"}, {"*/BottomBar/Home", "MainMenu"}}) {
