@@ -13,6 +13,7 @@ std::optional<float> NarrowScreenLensSize(float lensSize) {
 }
 
 void NarrowScreenFit::Fit(Camera& camera, float lensSize) {
+    // A size other than the one given here last is new from elsewhere: the camera's own.
     if (!_widened || camera.OrthographicSize() != *_widened) _ownSize = camera.OrthographicSize();
     _widened = NarrowScreenLensSize(lensSize);
     camera.SetOrthographicSize(_widened.value_or(_ownSize));
